@@ -1,0 +1,24 @@
+#include "calculation/core_figures.hpp"
+
+namespace {
+constexpr float power_factor = 60.0f;
+constexpr float power_divisor = 49.0f;
+constexpr double turns_constant = 37.54;
+}  // namespace
+
+float core_power(float area)
+{
+    // The product is stored as a float before the division: two roundings.
+    const float product = static_cast<float>(double(area) * double(area) * double(power_factor));
+    return static_cast<float>(double(product) / double(power_divisor));
+}
+
+float winding_turns(float voltage, float area)
+{
+    return static_cast<float>(double(voltage) * turns_constant / double(area));
+}
+
+float winding_current(float power, float voltage)
+{
+    return static_cast<float>(double(power) / double(voltage));
+}

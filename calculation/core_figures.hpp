@@ -1,0 +1,14 @@
+#pragma once
+
+// Every figure is evaluated in double precision and rounded to float
+// when it is stored, so results match the single-precision design exactly.
+
+// Power in watts that a core of `area` cm2 can handle: 60 * area^2 / 49.
+float core_power(float area);
+
+// Turns of a winding for `voltage` volts on a core of `area` cm2:
+// 37.54 * voltage / area (50 Hz, 1.2 T).
+float winding_turns(float voltage, float area);
+
+// Current in amperes of a winding at `voltage` volts carrying `power` watts.
+float winding_current(float power, float voltage);

@@ -1,0 +1,67 @@
+#include "dialogue/console.hpp"
+
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
+
+void Console_output::write(std::string_view text)
+{
+    if (text.size() > capacity - size_) {
+        flush();
+        if (text.size() > capacity) {
+            // Larger than the whole buffer: cannot happen with the
+            // dialogue's texts, but must not overflow either.
+            for (std::size_t at = 0; at < text.size(); at += capacity)
+                write(text.substr(at, capacity));
+            return;
+        }
+    }
+    std::memcpy(buffer_ + size_, text.data(), text.size());
+    size_ += text.size();
+}
+
+bool Console_output::flush()
+{
+    const char* at = buffer_;
+    const char* const end = buffer_ + size_;
+    size_ = 0;
+    while (error_ == 0 && at < end) {
+        const ssize_t written = ::write(fd_, at, static_cast<std::size_t>(end - at));
+        if (written >= 0)
+            at += written;
+        else if (errno != EINTR)
+            error_ = errno;
+    }
+    return error_ == 0;
+}
+
+bool Console_input::fill(std::size_t ahead)
+{
+    if (fd_ < 0 || ended_)
+        return false;
+    // Keep the unconsumed look-ahead bytes at the front of the buffer.
+    const std::size_t kept = static_cast<std::size_t>(end_ - next_);
+    std::memmove(buffer_, next_, kept);
+    next_ = buffer_;
+    end_ = buffer_ + kept;
+    while (static_cast<std::size_t>(end_ - next_) <= ahead) {
+        // Whatever was asked must be visible before the wait; and once
+        // output is lost there is nobody left to answer.
+        if (!before_wait_->flush()) {
+            ended_ = true;
+            return false;
+        }
+        const std::size_t filled = static_cast<std::size_t>(end_ - buffer_);
+        const ssize_t got = ::read(fd_, buffer_ + filled, capacity - filled);
+        if (got > 0) {
+            end_ += got;
+        } else if (got == 0 || errno != EINTR) {
+            if (got < 0)
+                error_ = errno;
+            ended_ = true;
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "calculation/output.hpp"
+
+// Standard output, buffered. It is written out only when the buffer is
+// full, when input is about to be waited for, and at exit: a person sees
+// each prompt before the program waits, and piped batch input is not
+// flushed once per prompt.
+class Console_output final : public Output {
+public:
+    explicit Console_output(int fd) : fd_(fd) {}
+
+    void write(std::string_view text) override;
+
+    // False once any write has failed; later output is dropped.
+    bool flush();
+
+    // errno of the write that failed, 0 while all is well.
+    int error() const { return error_; }
+
+private:
+    static constexpr std::size_t capacity = 1 << 16;
+
+    int fd_;
+    int error_ = 0;
+    std::size_t size_ = 0;
+    char buffer_[capacity];
+};
+
+// Standard input, buffered, with a look-ahead of a few bytes so that a
+// number's end can be found without consuming what follows it.
+class Console_input {
+public:
+    static constexpr std::size_t max_look_ahead = 2;
+
+    // Reads `fd`, flushing `before_wait` before every wait for input.
+    Console_input(int fd, Console_output& before_wait)
+        : fd_(fd), before_wait_(&before_wait), next_(buffer_), end_(buffer_) {}
+
+    // Reads the bytes given, which must outlive this object.
+    explicit Console_input(std::string_view bytes)
+        : next_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+
+    // The byte `ahead` places after the next one (at most max_look_ahead),
+    // or -1 when input ends before it.
+    int peek(std::size_t ahead = 0)
+    {
+        if (static_cast<std::size_t>(end_ - next_) > ahead)
+            return static_cast<unsigned char>(next_[ahead]);
+        return fill(ahead) ? static_cast<unsigned char>(next_[ahead]) : -1;
+    }
+
+    // Consumes the byte that the last peek(0) returned.
+    void advance() { ++next_; }
+
+    // errno of the read that failed, 0 while all is well.
+    int error() const { return error_; }
+
+private:
+    static constexpr std::size_t capacity = 1 << 16;
+
+    bool fill(std::size_t ahead);
+
+    int fd_ = -1;
+    Console_output* before_wait_ = nullptr;
+    int error_ = 0;
+    bool ended_ = false;
+    const char* next_;
+    const char* end_;
+    char buffer_[capacity];
+};

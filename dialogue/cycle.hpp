@@ -1,0 +1,9 @@
+#pragma once
+
+#include "calculation/output.hpp"
+#include "dialogue/console.hpp"
+
+// One pass of the dialogue, from the greeting to the rejection of the menu
+// choice or to a report. False when input ended (or output was lost)
+// before the pass was complete.
+bool run_cycle(Console_input& in, Output& out);

@@ -1,0 +1,67 @@
+#include "dialogue/decimal_number.hpp"
+
+#include <charconv>
+#include <limits>
+#include <system_error>
+
+void Decimal_number::add_integer_digit(char digit)
+{
+    if (count_ == 0 && digit == '0')
+        return;  // a leading zero
+    if (count_ < kept_digits) {
+        digits_[count_++] = digit;
+    } else {
+        dropped_non_zero_ |= digit != '0';
+        ++scale_;
+    }
+}
+
+void Decimal_number::add_fraction_digit(char digit)
+{
+    if (count_ == 0 && digit == '0') {
+        --scale_;  // a leading zero
+    } else if (count_ < kept_digits) {
+        digits_[count_++] = digit;
+        --scale_;
+    } else {
+        dropped_non_zero_ |= digit != '0';
+    }
+}
+
+void Decimal_number::add_exponent_digit(char digit)
+{
+    if (exponent_ < exponent_limit)
+        exponent_ = exponent_ * 10 + (digit - '0');
+}
+
+float Decimal_number::to_float() const
+{
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    double magnitude = 0.0;
+    if (count_ > 0) {
+        const std::int64_t exponent =
+            scale_ + (exponent_negative_ ? -exponent_ : exponent_);
+        // Decimal exponent of the leading digit; doubles span -324 to 308.
+        const std::int64_t leading = exponent + static_cast<std::int64_t>(count_) - 1;
+        if (leading > 400) {
+            magnitude = infinity;
+        } else if (leading >= -400) {
+            char text[kept_digits + 32];
+            char* end = std::copy(digits_, digits_ + count_, text);
+            std::int64_t written_exponent = exponent;
+            if (dropped_non_zero_) {
+                // Stands for the dropped digits: above the kept ones, below
+                // the next number with as many digits.
+                *end++ = '1';
+                --written_exponent;
+            }
+            *end++ = 'e';
+            end = std::to_chars(end, text + sizeof text, written_exponent).ptr;
+            const auto result = std::from_chars(text, end, magnitude);
+            // from_chars leaves the value alone when it is out of range.
+            if (result.ec == std::errc::result_out_of_range)
+                magnitude = leading > 0 ? infinity : 0.0;
+        }
+    }
+    return static_cast<float>(negative_ ? -magnitude : magnitude);
+}

@@ -1,0 +1,81 @@
+#include "dialogue/read_number.hpp"
+
+#include "dialogue/decimal_number.hpp"
+
+namespace {
+
+bool is_digit(int c) { return c >= '0' && c <= '9'; }
+
+// The C locale's white space, so that CRLF input reads as LF input.
+bool is_space(int c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+void discard_line(Console_input& in)
+{
+    for (int c = in.peek(); c != -1; c = in.peek()) {
+        in.advance();
+        if (c == '\n')
+            return;
+    }
+}
+
+}  // namespace
+
+Answer read_number(Console_input& in)
+{
+    int c = in.peek();
+    while (is_space(c)) {
+        in.advance();
+        c = in.peek();
+    }
+    if (c == -1)
+        return {Answer::Kind::end, 0.0f};
+
+    Decimal_number number;
+    if (c == '+' || c == '-') {
+        if (c == '-')
+            number.set_negative();
+        in.advance();
+        c = in.peek();
+    }
+    bool has_digits = false;
+    for (; is_digit(c); c = in.peek()) {
+        number.add_integer_digit(static_cast<char>(c));
+        has_digits = true;
+        in.advance();
+    }
+    if (c == '.') {
+        in.advance();
+        for (c = in.peek(); is_digit(c); c = in.peek()) {
+            number.add_fraction_digit(static_cast<char>(c));
+            has_digits = true;
+            in.advance();
+        }
+    }
+    if (!has_digits) {
+        discard_line(in);
+        return {Answer::Kind::unreadable, 0.0f};
+    }
+
+    // An exponent mark counts only when digits follow it; otherwise it is
+    // left, with its sign, for the next read.
+    if (c == 'e' || c == 'E') {
+        const int sign = in.peek(1);
+        const bool has_sign = sign == '+' || sign == '-';
+        if (is_digit(in.peek(has_sign ? 2 : 1))) {
+            in.advance();
+            if (has_sign) {
+                if (sign == '-')
+                    number.set_exponent_negative();
+                in.advance();
+            }
+            for (c = in.peek(); is_digit(c); c = in.peek()) {
+                number.add_exponent_digit(static_cast<char>(c));
+                in.advance();
+            }
+        }
+    }
+    return {Answer::Kind::number, number.to_float()};
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "dialogue/console.hpp"
+
+struct Answer {
+    enum class Kind { number, unreadable, end };
+    Kind kind;
+    float value;  // meaningful only for Kind::number
+};
+
+// Skips white space and reads one number:
+//   [+-]? ( digits [ . digits* ] | . digits ) ( [eE] [+-]? digits )?
+// taking the longest match and leaving whatever follows for the next call.
+// Text that does not start a number is discarded up to and including the
+// end of its line, and reported as unreadable.
+Answer read_number(Console_input& in);
