@@ -1,0 +1,77 @@
+#include "calculation/figure.hpp"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string text(float value) { return std::string(format_figure(value).view()); }
+
+struct Figure_case {
+    float value;
+    const char* text;
+};
+
+TEST(FormatFigure, SwitchesBetweenFixedAndScientific)
+{
+    const Figure_case cases[] = {
+        {999999.0f, "999999"},
+        {999999.5f, "1e+06"},  // rounds up to seven digits: scientific
+        {1224489.75f, "1.22449e+06"},
+        {0.0001f, "0.0001"},
+        {0.0000999999f, "9.99999e-05"},
+        {0.00009999999f, "0.0001"},  // rounds up into fixed form
+        {1e-38f, "1e-38"},
+        {1e38f, "1e+38"},
+        {std::numeric_limits<float>::denorm_min(), "1.4013e-45"},
+    };
+    for (const Figure_case& c : cases)
+        EXPECT_EQ(text(c.value), c.text);
+}
+
+TEST(FormatFigure, DropsTrailingZerosAndBarePoint)
+{
+    const Figure_case cases[] = {
+        {15.0f, "15"},   {0.5f, "0.5"},      {100000.0f, "100000"},
+        {1e6f, "1e+06"}, {1.5e10f, "1.5e+10"}, {2.5e-5f, "2.5e-05"},
+        {0.0f, "0"},     {-0.0f, "-0"},      {-30.612244f, "-30.6122"},
+    };
+    for (const Figure_case& c : cases)
+        EXPECT_EQ(text(c.value), c.text);
+}
+
+TEST(FormatFigure, NamesInfinitiesAndNaNsWithTheirSign)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Figure_case cases[] = {
+        {inf, "Infinity"},
+        {-inf, "-Infinity"},
+        {nan, "NaN"},
+        {std::copysign(nan, -1.0f), "-NaN"},
+    };
+    for (const Figure_case& c : cases)
+        EXPECT_EQ(text(c.value), c.text);
+}
+
+// "%g" defines the written form of every finite figure: compare on a
+// spread of bit patterns across the whole float range.
+TEST(FormatFigure, AgreesWithPrintfOnFiniteFloats)
+{
+    for (std::uint64_t bits = 0; bits <= 0xFFFF'FFFFu; bits += 4093) {
+        const float value = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+        if (!std::isfinite(value))
+            continue;
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%g", double(value));
+        ASSERT_EQ(text(value), expected) << "bits " << bits;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include "dialogue/console.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "dialogue/read_number.hpp"
+
+namespace {
+
+// A file holding `bytes`, open for reading from its start.
+class Input_file {
+public:
+    explicit Input_file(const std::string& bytes) : file_(std::tmpfile())
+    {
+        std::fwrite(bytes.data(), 1, bytes.size(), file_);
+        std::fflush(file_);
+        ::lseek(fd(), 0, SEEK_SET);
+    }
+    ~Input_file() { std::fclose(file_); }
+    int fd() const { return ::fileno(file_); }
+
+private:
+    std::FILE* file_;
+};
+
+class Pipe {
+public:
+    Pipe()
+    {
+        if (::pipe(fds_) != 0)
+            ADD_FAILURE() << "pipe: " << errno;
+        ::fcntl(fds_[0], F_SETFL, O_NONBLOCK);
+    }
+    ~Pipe()
+    {
+        ::close(fds_[0]);
+        ::close(fds_[1]);
+    }
+    int write_end() const { return fds_[1]; }
+    // Whatever has been written so far, without waiting.
+    std::string drain()
+    {
+        std::string text;
+        char chunk[256];
+        for (ssize_t n; (n = ::read(fds_[0], chunk, sizeof chunk)) > 0;)
+            text.append(chunk, static_cast<std::size_t>(n));
+        return text;
+    }
+
+private:
+    int fds_[2];
+};
+
+float read_value(Console_input& in)
+{
+    const Answer answer = read_number(in);
+    EXPECT_EQ(answer.kind, Answer::Kind::number);
+    return answer.value;
+}
+
+// The whole buffer is read at once from a file, so padding puts the
+// exponent mark at the last byte of the first read.
+const std::string padding(65536 - 2, ' ');
+
+TEST(ConsoleInput, LooksAheadAcrossARefill)
+{
+    Pipe screen;
+    Console_output out(screen.write_end());
+    Input_file file(padding + "1e+5\n");
+    Console_input in(file.fd(), out);
+    EXPECT_EQ(read_value(in), 1e5f);
+    EXPECT_EQ(read_number(in).kind, Answer::Kind::end);
+    EXPECT_EQ(in.error(), 0);
+}
+
+TEST(ConsoleInput, LeavesAnExponentMarkWithoutDigitsAcrossARefill)
+{
+    Pipe screen;
+    Console_output out(screen.write_end());
+    Input_file file(padding + "1e-x\n7\n");
+    Console_input in(file.fd(), out);
+    EXPECT_EQ(read_value(in), 1.0f);
+    EXPECT_EQ(read_number(in).kind, Answer::Kind::unreadable);
+    EXPECT_EQ(read_value(in), 7.0f);
+    EXPECT_EQ(read_number(in).kind, Answer::Kind::end);
+}
+
+// What was written is visible before any wait for input, but answers
+// typed ahead are taken without writing anything out.
+TEST(ConsoleInput, FlushesOutputOnlyBeforeWaiting)
+{
+    Pipe screen;
+    Console_output out(screen.write_end());
+    Input_file file("1 5\n");
+    Console_input in(file.fd(), out);
+
+    out.write("first prompt:");
+    EXPECT_EQ(screen.drain(), "");
+    EXPECT_EQ(read_value(in), 1.0f);
+    EXPECT_EQ(screen.drain(), "first prompt:");
+
+    out.write("second prompt:");
+    EXPECT_EQ(read_value(in), 5.0f);
+    EXPECT_EQ(screen.drain(), "");  // "5" was already in the buffer
+
+    EXPECT_EQ(read_number(in).kind, Answer::Kind::end);
+    EXPECT_EQ(screen.drain(), "second prompt:");
+}
+
+TEST(ConsoleOutput, ReportsAFailedWriteAndEndsInput)
+{
+    const int full = ::open("/dev/full", O_WRONLY);
+    ASSERT_GE(full, 0);
+    Console_output out(full);
+    out.write("lost");
+    EXPECT_FALSE(out.flush());
+    EXPECT_EQ(out.error(), ENOSPC);
+
+    // Nobody can see the next prompt: input ends although answers remain.
+    Input_file file("1\n");
+    Console_input in(file.fd(), out);
+    EXPECT_EQ(read_number(in).kind, Answer::Kind::end);
+    ::close(full);
+}
+
+TEST(ConsoleInput, ReportsAFailedReadAsTheEnd)
+{
+    const int directory = ::open("/", O_RDONLY);
+    ASSERT_GE(directory, 0);
+    Pipe screen;
+    Console_output out(screen.write_end());
+    Console_input in(directory, out);
+    EXPECT_EQ(read_number(in).kind, Answer::Kind::end);
+    EXPECT_EQ(in.error(), EISDIR);
+    ::close(directory);
+}
+
+}  // namespace

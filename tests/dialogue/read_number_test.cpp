@@ -1,0 +1,189 @@
+#include "dialogue/read_number.hpp"
+
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr float inf = std::numeric_limits<float>::infinity();
+
+// One expected result of read_number; `unreadable` marks discarded text.
+struct Token {
+    bool unreadable;
+    float value;
+};
+constexpr Token unreadable{true, 0.0f};
+Token number(float value) { return {false, value}; }
+
+// Reads everything, as the dialogue would, until input ends.
+std::vector<Token> read_all(std::string_view input)
+{
+    Console_input in(input);
+    std::vector<Token> tokens;
+    for (Answer a = read_number(in); a.kind != Answer::Kind::end; a = read_number(in))
+        tokens.push_back({a.kind == Answer::Kind::unreadable, a.value});
+    return tokens;
+}
+
+std::string describe(const std::vector<Token>& tokens)
+{
+    std::string text;
+    for (const Token& t : tokens) {
+        char item[48];
+        std::snprintf(item, sizeof item, t.unreadable ? "[unreadable] " : "%a ", double(t.value));
+        text += item;
+    }
+    return text;
+}
+
+// Values are compared bit for bit, so -0 differs from 0.
+bool same(const std::vector<Token>& a, const std::vector<Token>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].unreadable != b[i].unreadable
+            || std::bit_cast<std::uint32_t>(a[i].value) != std::bit_cast<std::uint32_t>(b[i].value))
+            return false;
+    return true;
+}
+
+struct Read_case {
+    std::string input;
+    std::vector<Token> expected;
+};
+
+void check(const std::vector<Read_case>& cases)
+{
+    for (const Read_case& c : cases) {
+        const std::vector<Token> got = read_all(c.input);
+        EXPECT_TRUE(same(got, c.expected))
+            << "input \"" << c.input.substr(0, 60) << "\"\n  got      " << describe(got)
+            << "\n  expected " << describe(c.expected);
+    }
+}
+
+TEST(ReadNumber, AcceptsTheDecimalForms)
+{
+    check({
+        {"0.1 1e1 100000 -0", {number(0.1f), number(10), number(100000), number(-0.0f)}},
+        {"+5 -5 .5 5. -.5 +.5e1", {number(5), number(-5), number(0.5f), number(5), number(-0.5f), number(5)}},
+        {"1E5 1e-2 1e+2 2.5E-1", {number(1e5f), number(0.01f), number(100), number(0.25f)}},
+        {"1.e3 0000000001 -0.0", {number(1000), number(1), number(-0.0f)}},
+        {"", {}},
+        {" \t\n\v\f\r ", {}},
+    });
+}
+
+TEST(ReadNumber, LeavesWhatFollowsForTheNextRead)
+{
+    check({
+        {"1 5 1\n", {number(1), number(5), number(1)}},
+        {"1.5.3", {number(1.5f), number(0.3f)}},
+        {"1\r\n2\r\n", {number(1), number(2)}},
+        // An exponent mark without digits is not part of the number.
+        {"1e\n7", {number(1), unreadable, number(7)}},
+        {"1e+\n7", {number(1), unreadable, number(7)}},
+        {"1e-x\n7", {number(1), unreadable, number(7)}},
+        {"1e 2\n7", {number(1), unreadable, number(7)}},
+        // A decimal comma ends the number; the comma is then unreadable.
+        {"3,5\n4", {number(3), unreadable, number(4)}},
+        {"0x10\n", {number(0), unreadable}},
+    });
+}
+
+TEST(ReadNumber, DiscardsUnreadableTextToTheEndOfItsLine)
+{
+    check({
+        {"abc 5\n6", {unreadable, number(6)}},
+        {"inf\nnan\n-inf\n8", {unreadable, unreadable, unreadable, number(8)}},
+        {"-\n+\n.\n+.\n-.e5\n9", {unreadable, unreadable, unreadable, unreadable, unreadable, number(9)}},
+        {"- 5\n--5\n9", {unreadable, unreadable, number(9)}},
+        {"1,000\n9", {number(1), unreadable, number(9)}},
+        {"x", {unreadable}},
+        {"x\r\n9", {unreadable, number(9)}},
+    });
+}
+
+TEST(ReadNumber, SaturatesBeyondTheFloatRange)
+{
+    check({
+        {"1e40 -1e40 1e400 -1e400", {number(inf), number(-inf), number(inf), number(-inf)}},
+        {"1e-50 -1e-50 1e-400 -1e-400", {number(0.0f), number(-0.0f), number(0.0f), number(-0.0f)}},
+        {"3.4028235e38 3.4028236e38", {number(std::numeric_limits<float>::max()), number(inf)}},
+        {"1.4e-45 7e-46", {number(std::numeric_limits<float>::denorm_min()), number(0.0f)}},
+        {"0e999999999999 -0e-99", {number(0.0f), number(-0.0f)}},
+    });
+}
+
+// The text is rounded to double, then to float: not straight to float.
+TEST(ReadNumber, RoundsToDoubleThenToFloat)
+{
+    check({
+        // strtof would give 1.99999988 (and a menu answer below 2).
+        {"1.9999999403953552246", {number(2.0f)}},
+        // Just above the midpoint between 1 and the next float, but within
+        // half a double's step of it: ties to even, so 1.
+        {"1.00000005960464477539062500000000001", {number(1.0f)}},
+        {"1.0000000596046448", {number(1.0f)}},
+        {"1.00000005960464489", {number(1.00000012f)}},
+    });
+}
+
+std::string repeat(char c, std::size_t n) { return std::string(n, c); }
+
+TEST(ReadNumber, ReadsLongTokensExactly)
+{
+    const std::size_t n = 20000;
+    // The exact midpoint between two doubles, both of which round to float
+    // ties: only a non-zero digit 20000 places on decides between 1 and
+    // the next float.
+    const std::string midpoint = "1.00000005960464488641292746251565404236316680908203125";
+    check({
+        {repeat('0', n) + "5", {number(5)}},
+        {"0." + repeat('0', n) + "5e20001", {number(5)}},
+        {"1" + repeat('0', n) + "e-20000", {number(1)}},
+        {"1." + repeat('0', n) + "1", {number(1)}},
+        {midpoint, {number(1.0f)}},
+        {midpoint + repeat('0', n) + "1", {number(1.00000012f)}},
+        {midpoint + repeat('0', n), {number(1.0f)}},
+        {"1e" + repeat('0', n) + "1", {number(10)}},
+        {"1e" + repeat('9', n) + " 1e-" + repeat('9', n), {number(inf), number(0.0f)}},
+        {repeat('9', n), {number(inf)}},
+        {"-0." + repeat('0', n) + "1", {number(-0.0f)}},
+        {repeat('x', 5 * n) + " 1\n7", {unreadable, number(7)}},
+    });
+}
+
+// strtod, then a cast, is the reference for any number in the grammar.
+TEST(ReadNumber, AgreesWithStrtodOnRandomNumbers)
+{
+    std::mt19937_64 random(20261222);
+    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int i = 0; i < 20000; ++i) {
+        std::string text;
+        if (pick(0, 1))
+            text += "+-"[pick(0, 1)];
+        const int digits = pick(1, i % 10 == 0 ? 60 : 12);
+        const int point = pick(-1, digits);
+        for (int d = 0; d < digits; ++d) {
+            if (d == point)
+                text += '.';
+            text += static_cast<char>('0' + pick(0, 9));
+        }
+        if (pick(0, 1))
+            text += "e" + std::to_string(pick(-60, 60));
+        const float expected = static_cast<float>(std::strtod(text.c_str(), nullptr));
+        check({{text, {number(expected)}}});
+    }
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+execute_process(COMMAND ${PROGRAM} argument-that-is-ignored
+    INPUT_FILE ${INPUT}
+    OUTPUT_FILE ${ACTUAL}
+    ERROR_VARIABLE errors
+    RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "exit status ${status}, expected 0\n${errors}")
+endif()
+if(NOT errors STREQUAL "")
+    message(FATAL_ERROR "unexpected standard error:\n${errors}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${ACTUAL} ${EXPECTED}
+    RESULT_VARIABLE differ)
+if(NOT differ EQUAL 0)
+    message(FATAL_ERROR "output differs from ${EXPECTED}; see ${ACTUAL}\n"
+        "  diff ${EXPECTED} ${ACTUAL}")
+endif()
