@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "figure_text.hpp"
+
 #include "calculation/figure.hpp"
 
 namespace {
-
-std::string text(float value) { return std::string(format_figure(value).view()); }
 
 struct Power_case {
     float area;
@@ -36,7 +36,7 @@ TEST(CorePower, MatchesTheWrittenFigures)
         {1e19f, "Infinity"},  // overflows single precision
     };
     for (const Power_case& c : cases)
-        EXPECT_EQ(text(core_power(c.area)), c.power) << "area " << c.area;
+        EXPECT_EQ(figure_text(core_power(c.area)), c.power) << "area " << c.area;
 }
 
 struct Turns_case {
@@ -62,7 +62,7 @@ TEST(WindingTurns, MatchesTheWrittenFigures)
         {252.7f, 16.4f, "578.436"},
     };
     for (const Turns_case& c : cases)
-        EXPECT_EQ(text(winding_turns(c.voltage, c.area)), c.turns)
+        EXPECT_EQ(figure_text(winding_turns(c.voltage, c.area)), c.turns)
             << c.voltage << " V, area " << c.area;
 }
 
@@ -95,7 +95,7 @@ TEST(WindingCurrent, MatchesTheWrittenFigures)
         {core_power(40.5f), 85.7f, "23.436"},
     };
     for (const Current_case& c : cases)
-        EXPECT_EQ(text(winding_current(c.power, c.voltage)), c.current)
+        EXPECT_EQ(figure_text(winding_current(c.power, c.voltage)), c.current)
             << c.power << " W, " << c.voltage << " V";
 }
 

@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include "figure_text.hpp"
 
-std::string text(float value) { return std::string(format_figure(value).view()); }
+namespace {
 
 struct Figure_case {
     float value;
@@ -32,7 +32,7 @@ TEST(FormatFigure, SwitchesBetweenFixedAndScientific)
         {std::numeric_limits<float>::denorm_min(), "1.4013e-45"},
     };
     for (const Figure_case& c : cases)
-        EXPECT_EQ(text(c.value), c.text);
+        EXPECT_EQ(figure_text(c.value), c.text);
 }
 
 TEST(FormatFigure, DropsTrailingZerosAndBarePoint)
@@ -43,7 +43,7 @@ TEST(FormatFigure, DropsTrailingZerosAndBarePoint)
         {0.0f, "0"},     {-0.0f, "-0"},      {-30.612244f, "-30.6122"},
     };
     for (const Figure_case& c : cases)
-        EXPECT_EQ(text(c.value), c.text);
+        EXPECT_EQ(figure_text(c.value), c.text);
 }
 
 TEST(FormatFigure, NamesInfinitiesAndNaNsWithTheirSign)
@@ -57,7 +57,7 @@ TEST(FormatFigure, NamesInfinitiesAndNaNsWithTheirSign)
         {std::copysign(nan, -1.0f), "-NaN"},
     };
     for (const Figure_case& c : cases)
-        EXPECT_EQ(text(c.value), c.text);
+        EXPECT_EQ(figure_text(c.value), c.text);
 }
 
 // "%g" defines the written form of every finite figure: compare on a
@@ -70,7 +70,7 @@ TEST(FormatFigure, AgreesWithPrintfOnFiniteFloats)
             continue;
         char expected[32];
         std::snprintf(expected, sizeof expected, "%g", double(value));
-        ASSERT_EQ(text(value), expected) << "bits " << bits;
+        ASSERT_EQ(figure_text(value), expected) << "bits " << bits;
     }
 }
 
