@@ -1,5 +1,11 @@
 #include "calculation/core_figures.hpp"
 
+#include <limits>
+
+// Narrowing a double beyond the float range gives an infinity, as IEEE 754
+// defines it; the figures rely on that.
+static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559);
+
 namespace {
 constexpr float power_factor = 60.0f;
 constexpr float power_divisor = 49.0f;

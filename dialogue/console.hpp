@@ -56,6 +56,10 @@ public:
     // Consumes the byte that the last peek(0) returned.
     void advance() { ++next_; }
 
+    // Bytes at hand that are not consumed yet: for bytes given, all that
+    // is left of them.
+    std::size_t buffered() const { return static_cast<std::size_t>(end_ - next_); }
+
     // errno of the read that failed, 0 while all is well.
     int error() const { return error_; }
 

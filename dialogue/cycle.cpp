@@ -97,3 +97,10 @@ bool run_cycle(Console_input& in, Output& out)
     write_full_report(out, *area, power, *input_voltage, *output_voltage);
     return true;
 }
+
+void run_dialogue(Console_input& in, Output& out)
+{
+    while (run_cycle(in, out)) {
+    }
+    out.write("\n");
+}

@@ -7,3 +7,7 @@
 // choice or to a report. False when input ended (or output was lost)
 // before the pass was complete.
 bool run_cycle(Console_input& in, Output& out);
+
+// Cycle after cycle until input ends; then leaves the terminal on a fresh
+// line.
+void run_dialogue(Console_input& in, Output& out);

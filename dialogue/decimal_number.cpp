@@ -4,6 +4,9 @@
 #include <limits>
 #include <system_error>
 
+// The final narrowing to float rounds and overflows as IEEE 754 defines.
+static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559);
+
 void Decimal_number::add_integer_digit(char digit)
 {
     if (count_ == 0 && digit == '0')

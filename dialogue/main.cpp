@@ -25,10 +25,7 @@ Console_input input(STDIN_FILENO, output);
 // stopped from outside.
 int main()
 {
-    while (run_cycle(input, output)) {
-    }
-    // End of input: leave the terminal on a fresh line.
-    output.write("\n");
+    run_dialogue(input, output);
     if (!output.flush()) {
         report_failure("no se pudo escribir la salida", output.error());
         return 1;

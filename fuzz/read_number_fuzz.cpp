@@ -1,0 +1,55 @@
+// read_number on arbitrary bytes, against strtod: every number read must
+// be what strtod makes of exactly the bytes consumed, narrowed to float,
+// and every read must consume input.
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "dialogue/read_number.hpp"
+
+namespace {
+
+[[noreturn]] void fail(const char* what, std::string_view text)
+{
+    std::fprintf(stderr, "%s: \"%.*s\"\n", what, static_cast<int>(text.size()), text.data());
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    Console_input in(bytes);
+    for (;;) {
+        const std::size_t start = size - in.buffered();
+        const Answer answer = read_number(in);
+        const std::size_t end = size - in.buffered();
+        const std::string_view consumed = bytes.substr(start, end - start);
+        switch (answer.kind) {
+        case Answer::Kind::end:
+            if (end != size)
+                fail("ended before the end of input", consumed);
+            return 0;
+        case Answer::Kind::unreadable:
+            if (consumed.empty() || (consumed.back() != '\n' && end != size))
+                fail("unreadable text not discarded to the end of its line", consumed);
+            break;
+        case Answer::Kind::number: {
+            // strtod skips the same white space; the text has no NUL inside
+            // a number, so a copy ends where the number ends.
+            const std::string text(consumed);
+            char* parsed_end = nullptr;
+            const float expected = static_cast<float>(std::strtod(text.c_str(), &parsed_end));
+            if (parsed_end != text.c_str() + text.size())
+                fail("consumed other than strtod's number", consumed);
+            if (std::bit_cast<std::uint32_t>(expected) != std::bit_cast<std::uint32_t>(answer.value))
+                fail("value differs from strtod's", consumed);
+            break;
+        }
+        }
+    }
+}
