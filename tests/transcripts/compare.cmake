@@ -1,4 +1,8 @@
-execute_process(COMMAND ${PROGRAM} argument-that-is-ignored
+set(launcher)
+if(VALGRIND)
+    set(launcher ${VALGRIND} -q --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=all)
+endif()
+execute_process(COMMAND ${launcher} ${PROGRAM} argument-that-is-ignored
     INPUT_FILE ${INPUT}
     OUTPUT_FILE ${ACTUAL}
     ERROR_VARIABLE errors
