@@ -1,24 +1,144 @@
 #include "calculation/figure.hpp"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <optional>
+
+namespace {
+
+using u128 = unsigned __int128;
+
+constexpr int significant_digits = 6;
+constexpr std::uint32_t lowest_rounded = 100'000;   // 10^(digits - 1)
+constexpr std::uint32_t beyond_rounded = 1'000'000;  // 10^digits
+
+constexpr u128 power_of_ten(int n)
+{
+    u128 power = 1;
+    while (n-- > 0)
+        power *= 10;
+    return power;
+}
+
+// A positive value rounded to six significant digits: digits * 10^(exponent - 5).
+struct Rounded {
+    std::uint32_t digits;  // lowest_rounded .. beyond_rounded - 1
+    int exponent;
+};
+
+// Rounds exactly (to nearest, ties to even, as printf does) by working on
+// the float's exact value m * 2^e as a fraction of 128-bit integers. Empty
+// outside the range where those integers cannot overflow.
+std::optional<Rounded> round_to_six_digits(float magnitude)
+{
+    // Within this range the fraction below stays under 2^100 / 2^124.
+    if (!(magnitude >= 1e-20f && magnitude < 1e30f))
+        return std::nullopt;
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(magnitude);
+    const std::uint32_t mantissa = (bits & 0x7F'FFFF) | 0x80'0000;  // normal: never 0 here
+    const int binary_exponent = static_cast<int>(bits >> 23) - 150;  // value = mantissa * 2^this
+
+    // floor(log10(value)), or one less: log10(2) ~ 78913 / 2^18.
+    const int leading = ((binary_exponent + 23) * 78913) >> 18;
+    int scale = significant_digits - 1 - leading;  // value * 10^scale ~ digits
+
+    u128 numerator = mantissa;
+    u128 denominator = 1;
+    if (scale >= 0)
+        numerator *= power_of_ten(scale);
+    else
+        denominator *= power_of_ten(-scale);
+    if (binary_exponent >= 0)
+        numerator <<= binary_exponent;
+    else
+        denominator <<= -binary_exponent;
+
+    u128 quotient = numerator / denominator;
+    while (quotient >= beyond_rounded) {
+        denominator *= 10;
+        --scale;
+        quotient = numerator / denominator;
+    }
+    while (quotient < lowest_rounded) {
+        numerator *= 10;
+        ++scale;
+        quotient = numerator / denominator;
+    }
+    const u128 twice_remainder = 2 * (numerator - quotient * denominator);
+    auto digits = static_cast<std::uint32_t>(quotient);
+    if (twice_remainder > denominator || (twice_remainder == denominator && digits % 2 == 1))
+        ++digits;
+    if (digits == beyond_rounded) {
+        digits = lowest_rounded;
+        --scale;
+    }
+    return Rounded{digits, significant_digits - 1 - scale};
+}
+
+// "%g" from the rounded digits: fixed form for exponents -4 to 5, otherwise
+// scientific; trailing zeros and a bare point dropped.
+char* write_general(char* out, Rounded rounded)
+{
+    char digits[significant_digits];
+    std::to_chars(digits, digits + significant_digits, rounded.digits);
+    int count = significant_digits;
+    while (digits[count - 1] == '0')
+        --count;
+
+    const int exponent = rounded.exponent;
+    if (exponent >= -4 && exponent < significant_digits) {
+        if (exponent < 0) {
+            *out++ = '0';
+            *out++ = '.';
+            for (int i = -1; i > exponent; --i)
+                *out++ = '0';
+            return std::copy(digits, digits + count, out);
+        }
+        const int integer_digits = exponent + 1;
+        for (int i = 0; i < integer_digits; ++i)
+            *out++ = i < count ? digits[i] : '0';
+        if (count > integer_digits) {
+            *out++ = '.';
+            out = std::copy(digits + integer_digits, digits + count, out);
+        }
+        return out;
+    }
+    *out++ = digits[0];
+    if (count > 1) {
+        *out++ = '.';
+        out = std::copy(digits + 1, digits + count, out);
+    }
+    *out++ = 'e';
+    *out++ = exponent < 0 ? '-' : '+';
+    const int magnitude = std::abs(exponent);
+    if (magnitude < 10)
+        *out++ = '0';
+    return std::to_chars(out, out + 3, magnitude).ptr;
+}
+
+}  // namespace
 
 Figure format_figure(float value)
 {
     Figure figure{};
     char* out = figure.text;
-    if (std::isfinite(value)) {
-        // General form with 6 significant digits is exactly "%g", and
-        // needs no locale.
-        out = std::to_chars(out, std::end(figure.text), double(value),
-                            std::chars_format::general, 6).ptr;
+    if (std::signbit(value))
+        *out++ = '-';
+    const float magnitude = std::fabs(value);
+    if (std::isinf(magnitude) || std::isnan(magnitude)) {
+        const std::string_view word = std::isinf(magnitude) ? "Infinity" : "NaN";
+        out = std::copy(word.begin(), word.end(), out);
+    } else if (magnitude == 0.0f) {
+        *out++ = '0';
+    } else if (const std::optional<Rounded> rounded = round_to_six_digits(magnitude)) {
+        out = write_general(out, *rounded);
     } else {
-        if (std::signbit(value))
-            *out++ = '-';
-        const std::string_view word = std::isinf(value) ? "Infinity" : "NaN";
-        std::memcpy(out, word.data(), word.size());
-        out += word.size();
+        // General form with 6 significant digits is exactly "%g".
+        out = std::to_chars(out, std::end(figure.text), double(magnitude),
+                            std::chars_format::general, significant_digits).ptr;
     }
     figure.size = static_cast<std::size_t>(out - figure.text);
     return figure;

@@ -7,12 +7,19 @@
 // The final narrowing to float rounds and overflows as IEEE 754 defines.
 static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559);
 
+void Decimal_number::keep(char digit)
+{
+    if (count_ < fast_digits)
+        fast_value_ = fast_value_ * 10 + static_cast<std::uint64_t>(digit - '0');
+    digits_[count_++] = digit;
+}
+
 void Decimal_number::add_integer_digit(char digit)
 {
     if (count_ == 0 && digit == '0')
         return;  // a leading zero
     if (count_ < kept_digits) {
-        digits_[count_++] = digit;
+        keep(digit);
     } else {
         dropped_non_zero_ |= digit != '0';
         ++scale_;
@@ -24,7 +31,7 @@ void Decimal_number::add_fraction_digit(char digit)
     if (count_ == 0 && digit == '0') {
         --scale_;  // a leading zero
     } else if (count_ < kept_digits) {
-        digits_[count_++] = digit;
+        keep(digit);
         --scale_;
     } else {
         dropped_non_zero_ |= digit != '0';
@@ -46,7 +53,16 @@ float Decimal_number::to_float() const
             scale_ + (exponent_negative_ ? -exponent_ : exponent_);
         // Decimal exponent of the leading digit; doubles span -324 to 308.
         const std::int64_t leading = exponent + static_cast<std::int64_t>(count_) - 1;
-        if (leading > 400) {
+        if (count_ <= fast_digits && exponent >= -fast_exponent && exponent <= fast_exponent) {
+            // Digits below 10^15 and powers of ten up to 10^22 are exact
+            // doubles, so a single multiplication or division is rounded
+            // correctly.
+            constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+            const auto value = static_cast<double>(fast_value_);
+            magnitude = exponent < 0 ? value / powers[-exponent] : value * powers[exponent];
+        } else if (leading > 400) {
             magnitude = infinity;
         } else if (leading >= -400) {
             char text[kept_digits + 32];

@@ -17,6 +17,8 @@ public:
     float to_float() const;
 
 private:
+    void keep(char digit);
+
     // A double's halfway points have at most 767 significant digits, so
     // this many, plus whether any non-zero digit was dropped, decide its
     // rounding exactly.
@@ -24,10 +26,16 @@ private:
     // Beyond this the value is infinite or zero whatever its digits.
     static constexpr std::int64_t exponent_limit = 1'000'000'000;
 
+    // Up to this many digits, with a small enough exponent, one exact
+    // double operation rounds correctly.
+    static constexpr std::size_t fast_digits = 15;
+    static constexpr std::int64_t fast_exponent = 22;
+
     bool negative_ = false;
     bool exponent_negative_ = false;
     bool dropped_non_zero_ = false;
     std::size_t count_ = 0;
+    std::uint64_t fast_value_ = 0;  // the digits as an integer, while they are few
     // value = digits * 10^(scale_ + exponent_)
     std::int64_t scale_ = 0;
     std::int64_t exponent_ = 0;

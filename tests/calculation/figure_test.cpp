@@ -30,6 +30,26 @@ TEST(FormatFigure, SwitchesBetweenFixedAndScientific)
         {1e-38f, "1e-38"},
         {1e38f, "1e+38"},
         {std::numeric_limits<float>::denorm_min(), "1.4013e-45"},
+        {std::numeric_limits<float>::max(), "3.40282e+38"},
+        {123456.4f, "123456"},
+        {0.000123456f, "0.000123456"},
+    };
+    for (const Figure_case& c : cases)
+        EXPECT_EQ(figure_text(c.value), c.text);
+}
+
+// Only integers of seven or more digits can lie exactly halfway between
+// two six-digit figures; printf rounds them to even.
+TEST(FormatFigure, RoundsExactTiesToEven)
+{
+    const Figure_case cases[] = {
+        {1234565.0f, "1.23456e+06"},
+        {1234575.0f, "1.23458e+06"},
+        {9999995.0f, "1e+07"},
+        {12345650.0f, "1.23456e+07"},
+        {12345750.0f, "1.23458e+07"},
+        {1000005.0f, "1e+06"},
+        {1000015.0f, "1.00002e+06"},
     };
     for (const Figure_case& c : cases)
         EXPECT_EQ(figure_text(c.value), c.text);

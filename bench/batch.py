@@ -1,0 +1,134 @@
+"""End-to-end batch benchmark.
+
+Generates a million mixed cycles (a quarter each: full report, power report,
+help then power report, rejected menu choice), checks the program's output
+byte for byte against an independent computation of the expected text, then
+prints how long the program takes beside cat of the same output through the
+same pipe, and its start-up beside /bin/true.
+
+usage: batch.py PROGRAM [--cycles N] [--runs N] [--work DIR]"""
+import argparse
+import os
+import random
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+GREETING = "\t\tZELPOMIX 0.5 GRACIAS POR USAR ESTE PROGRAMA\n\n\n\n\n"
+MENU = "Opciones \n\n0-ayuda  \n\n1- programa:\t"
+REJECTION = "\n\n\nDEBE ELEGIR UNA DE LAS DOS OPCIONES\n\n\n\n"
+HELP = ("\n\nzelpomix 0.5 programado por Tolvarin\n\n\n\n"
+        "\nEste programa es para calcular la potencia de los nucleos tipo E\n\n"
+        "Debe tener algun conocimiento hacerca de como sacar el area del Nucleo\n\n"
+        "Enter : para asectar\n\nUtilize los Numeros segun las Opciones \n\n\n\n\n\n\n\n"
+        "Introdusca el area del nucleo en cm2:")
+AREA = "\n\n\nIntrodusca el area del nucleo en cm2:"
+TURNS = ("\n\nDesea calcular el numero de vueltas para los voltages de entrada y salida? "
+         "\n\n0-Si \n\n1-No\t\n\n\n\n")
+VOLTAGES = ("Introdusca el voltage de entrada que tendra su transformador:"
+            "Introdusca el voltage de salida que desea en su transformador :")
+
+
+def f32(x):
+    """x rounded to single precision."""
+    return struct.unpack("f", struct.pack("f", x))[0]
+
+
+def power_of(area):
+    return f32(f32(area * area * 60.0) / 49.0)
+
+
+def expected_cycle(kind, area, vin, vout):
+    if kind == "rejected":
+        return GREETING + MENU + REJECTION
+    text = GREETING + MENU + (HELP if kind == "help" else AREA) + TURNS
+    power = power_of(area)
+    if kind != "full":
+        return text + "\nLa potencia del Nucleo es:\t%gwatts\n\n\n" % power
+    return text + VOLTAGES + (
+        "\n\n\n\nLa potencia del Nucleo es:\t%gwatts\n"
+        "\nEl numero de vueltas para el voltage de entrada es :%gvueltas\n"
+        "\nEl numero de vueltas para el voltage de salida es  :%gvueltas\n\n\n"
+        "\nLa corriente del primario es:%gamp\n"
+        "\nLa corriente del secundario es:%gamp\n\n\n") % (
+        power, f32(vin * 37.54 / area), f32(vout * 37.54 / area),
+        f32(power / vin), f32(power / vout))
+
+
+def generate(cycles, input_path, output_path):
+    rng = random.Random(4)
+    kinds = ["full", "power", "help", "rejected"]
+    with open(input_path, "w") as given, open(output_path, "w") as expected:
+        for i in range(cycles):
+            kind = kinds[i % 4]
+            area_text = "%.*f" % (rng.randint(0, 3), rng.uniform(0.5, 60))
+            vin_text = "%.*f" % (rng.randint(0, 2), rng.uniform(90, 250))
+            vout_text = "%.*f" % (rng.randint(0, 2), rng.uniform(3, 60))
+            area, vin, vout = (f32(float(t)) for t in (area_text, vin_text, vout_text))
+            if area == 0:
+                area_text, area = "1", 1.0
+            given.write({"full": f"1\n{area_text}\n0\n{vin_text}\n{vout_text}\n",
+                         "power": f"1\n{area_text}\n1\n",
+                         "help": f"0\n{area_text}\n1\n",
+                         "rejected": "2\n"}[kind])
+            expected.write(expected_cycle(kind, area, vin, vout))
+        expected.write(GREETING + MENU + "\n")
+
+
+def best_time(command, runs):
+    best = float("inf")
+    for _ in range(runs):
+        start = time.perf_counter()
+        subprocess.run(command, shell=True, check=True)
+        best = min(best, time.perf_counter() - start)
+    return best
+
+
+def startup_time(program, runs):
+    """Wall time of `runs` starts of `program` on empty input."""
+    with open(os.devnull, "rb") as empty, open(os.devnull, "wb") as sink:
+        start = time.perf_counter()
+        for _ in range(runs):
+            subprocess.run([program], stdin=empty, stdout=sink, check=True)
+        return time.perf_counter() - start
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("--cycles", type=int, default=1_000_000)
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--work", help="folder for the generated files (default: a temporary one)")
+    args = parser.parse_args()
+    program = os.path.abspath(args.program)
+    work = args.work or tempfile.mkdtemp(prefix="zelpomix-batch-")
+    os.makedirs(work, exist_ok=True)
+    given, expected, actual = (os.path.join(work, n) for n in ("batch.in", "batch.expected", "batch.out"))
+    try:
+        generate(args.cycles, given, expected)
+        subprocess.run(f"'{program}' < '{given}' > '{actual}'", shell=True, check=True)
+        with open(expected, "rb") as e, open(actual, "rb") as a:
+            if e.read() != a.read():
+                sys.exit(f"output differs from the reference: diff {expected} {actual}")
+        size = os.path.getsize(expected)
+        print(f"batch: {args.cycles} cycles, {os.path.getsize(given)} bytes in, {size} bytes out, output exact")
+
+        program_time = best_time(f"cat '{given}' | '{program}' | cat > /dev/null", args.runs)
+        cat_time = best_time(f"cat '{expected}' | cat > /dev/null", args.runs)
+        print(f"batch_time_ratio_to_cat: {program_time / cat_time:.2f} (at most 1.5)"
+              f"  [{program_time:.3f} s against {cat_time:.3f} s]")
+
+        starts = 2000
+        true_time = min(startup_time("/bin/true", starts) for _ in range(3))
+        own_time = min(startup_time(program, starts) for _ in range(3))
+        print(f"startup_ratio_to_true: {own_time / true_time:.2f} (at most 1.1)"
+              f"  [{own_time / starts * 1e6:.0f} us against {true_time / starts * 1e6:.0f} us]")
+    finally:
+        if not args.work:
+            shutil.rmtree(work)
+
+
+main()
