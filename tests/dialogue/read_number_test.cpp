@@ -180,7 +180,7 @@ TEST(ReadNumber, AgreesWithStrtodOnRandomNumbers)
             text += static_cast<char>('0' + pick(0, 9));
         }
         if (pick(0, 1))
-            text += "e" + std::to_string(pick(-60, 60));
+            text.append("e").append(std::to_string(pick(-60, 60)));
         const float expected = static_cast<float>(std::strtod(text.c_str(), nullptr));
         check({{text, {number(expected)}}});
     }
