@@ -1,5 +1,6 @@
 #include "calculation/figure.hpp"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -15,13 +16,14 @@ constexpr int significant_digits = 6;
 constexpr std::uint32_t lowest_rounded = 100'000;   // 10^(digits - 1)
 constexpr std::uint32_t beyond_rounded = 1'000'000;  // 10^digits
 
-constexpr u128 power_of_ten(int n)
-{
-    u128 power = 1;
-    while (n-- > 0)
-        power *= 10;
-    return power;
-}
+// 10^0 .. 10^38, all that 128 bits hold.
+constexpr auto powers_of_ten = [] {
+    std::array<u128, 39> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
 
 // A positive value rounded to six significant digits: digits * 10^(exponent - 5).
 struct Rounded {
@@ -34,7 +36,7 @@ struct Rounded {
 // outside the range where those integers cannot overflow.
 std::optional<Rounded> round_to_six_digits(float magnitude)
 {
-    // Within this range the fraction below stays under 2^100 / 2^124.
+    // Within this range numerator and denominator below stay under 2^111.
     if (!(magnitude >= 1e-20f && magnitude < 1e30f))
         return std::nullopt;
     const std::uint32_t bits = std::bit_cast<std::uint32_t>(magnitude);
@@ -48,23 +50,19 @@ std::optional<Rounded> round_to_six_digits(float magnitude)
     u128 numerator = mantissa;
     u128 denominator = 1;
     if (scale >= 0)
-        numerator *= power_of_ten(scale);
+        numerator *= powers_of_ten[scale];
     else
-        denominator *= power_of_ten(-scale);
+        denominator = powers_of_ten[-scale];
     if (binary_exponent >= 0)
         numerator <<= binary_exponent;
     else
         denominator <<= -binary_exponent;
 
+    // The estimate is right or one low, so this is below 10^7.
     u128 quotient = numerator / denominator;
-    while (quotient >= beyond_rounded) {
+    if (quotient >= beyond_rounded) {
         denominator *= 10;
         --scale;
-        quotient = numerator / denominator;
-    }
-    while (quotient < lowest_rounded) {
-        numerator *= 10;
-        ++scale;
         quotient = numerator / denominator;
     }
     const u128 twice_remainder = 2 * (numerator - quotient * denominator);
