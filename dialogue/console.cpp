@@ -2,8 +2,15 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 #include <unistd.h>
+
+void report_failure(const char* what, int error)
+{
+    const std::string line = std::string("zelpomix: ") + what + ": " + std::strerror(error) + "\n";
+    [[maybe_unused]] const auto ignored = ::write(2, line.data(), line.size());
+}
 
 void Console_output::write(std::string_view text)
 {

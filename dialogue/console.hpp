@@ -5,6 +5,13 @@
 
 #include "calculation/output.hpp"
 
+constexpr int standard_input = 0;
+constexpr int standard_output = 1;
+
+// One line on standard error: the program's name, what failed and why
+// (`error` is an errno value). Nothing else is ever written there.
+void report_failure(const char* what, int error);
+
 // Standard output, buffered. It is written out only when the buffer is
 // full, when input is about to be waited for, and at exit: a person sees
 // each prompt before the program waits, and piped batch input is not

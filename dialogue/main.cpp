@@ -1,23 +1,10 @@
-#include <cerrno>
-#include <cstring>
-#include <string>
-
-#include <unistd.h>
-
 #include "dialogue/console.hpp"
 #include "dialogue/cycle.hpp"
 
 namespace {
 
-// The only thing ever written to standard error.
-void report_failure(const char* what, int error)
-{
-    const std::string line = std::string("zelpomix: ") + what + ": " + std::strerror(error) + "\n";
-    [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, line.data(), line.size());
-}
-
-Console_output output(STDOUT_FILENO);
-Console_input input(STDIN_FILENO, output);
+Console_output output(standard_output);
+Console_input input(standard_input, output);
 
 }  // namespace
 
