@@ -1,6 +1,13 @@
+# Runs PROGRAM on INPUT and compares its output with EXPECTED byte for byte.
+#   VALGRIND  run it under valgrind: any error or leak fails
+#   EMULATOR  run it under this emulator (a cross-compiled program); its
+#             CR before each LF is removed before comparing, and standard
+#             error is not checked, since the emulator writes there
 set(launcher)
 if(VALGRIND)
     set(launcher ${VALGRIND} -q --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=all)
+elseif(EMULATOR)
+    set(launcher ${EMULATOR})
 endif()
 execute_process(COMMAND ${launcher} ${PROGRAM} argument-that-is-ignored
     INPUT_FILE ${INPUT}
@@ -10,7 +17,11 @@ execute_process(COMMAND ${launcher} ${PROGRAM} argument-that-is-ignored
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "exit status ${status}, expected 0\n${errors}")
 endif()
-if(NOT errors STREQUAL "")
+if(EMULATOR)
+    file(READ ${ACTUAL} output)
+    string(REPLACE "\r\n" "\n" output "${output}")
+    file(WRITE ${ACTUAL} "${output}")
+elseif(NOT errors STREQUAL "")
     message(FATAL_ERROR "unexpected standard error:\n${errors}")
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${ACTUAL} ${EXPECTED}
