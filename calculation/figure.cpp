@@ -47,24 +47,29 @@ std::optional<Rounded> round_to_six_digits(float magnitude)
     const int leading = ((binary_exponent + 23) * 78913) >> 18;
     int scale = significant_digits - 1 - leading;  // value * 10^scale ~ digits
 
+    // value * 10^scale = numerator / (power * 2^shift)
     u128 numerator = mantissa;
-    u128 denominator = 1;
+    u128 power = 1;
     if (scale >= 0)
         numerator *= powers_of_ten[scale];
     else
-        denominator = powers_of_ten[-scale];
+        power = powers_of_ten[-scale];
+    int shift = 0;
     if (binary_exponent >= 0)
         numerator <<= binary_exponent;
     else
-        denominator <<= -binary_exponent;
+        shift = -binary_exponent;
 
-    // The estimate is right or one low, so this is below 10^7.
-    u128 quotient = numerator / denominator;
+    // Its integer part; below 10^7, as the estimate is right or one low.
+    // Below 10^6 the value needs no division at all.
+    const u128 whole = numerator >> shift;
+    auto quotient = static_cast<std::uint64_t>(power == 1 ? whole : whole / power);
     if (quotient >= beyond_rounded) {
-        denominator *= 10;
+        quotient /= 10;  // floor(floor(x) / 10) == floor(x / 10)
+        power *= 10;
         --scale;
-        quotient = numerator / denominator;
     }
+    const u128 denominator = power << shift;
     const u128 twice_remainder = 2 * (numerator - quotient * denominator);
     auto digits = static_cast<std::uint32_t>(quotient);
     if (twice_remainder > denominator || (twice_remainder == denominator && digits % 2 == 1))

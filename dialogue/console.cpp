@@ -1,5 +1,6 @@
 #include "dialogue/console.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -12,20 +13,17 @@ void report_failure(const char* what, int error)
     [[maybe_unused]] const auto ignored = ::write(2, line.data(), line.size());
 }
 
-void Console_output::write(std::string_view text)
+void Console_output::write_beyond(std::string_view text)
 {
-    if (text.size() > capacity - size_) {
+    // Larger than the whole buffer cannot happen with the dialogue's texts,
+    // but must not overflow either.
+    while (!text.empty()) {
         flush();
-        if (text.size() > capacity) {
-            // Larger than the whole buffer: cannot happen with the
-            // dialogue's texts, but must not overflow either.
-            for (std::size_t at = 0; at < text.size(); at += capacity)
-                write(text.substr(at, capacity));
-            return;
-        }
+        const std::size_t part = std::min(text.size(), capacity);
+        std::memcpy(buffer_, text.data(), part);
+        size_ = part;
+        text.remove_prefix(part);
     }
-    std::memcpy(buffer_ + size_, text.data(), text.size());
-    size_ += text.size();
 }
 
 bool Console_output::flush()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 #include "calculation/output.hpp"
@@ -20,7 +21,15 @@ class Console_output final : public Output {
 public:
     explicit Console_output(int fd) : fd_(fd) {}
 
-    void write(std::string_view text) override;
+    void write(std::string_view text) override
+    {
+        if (text.size() <= capacity - size_) {
+            std::memcpy(buffer_ + size_, text.data(), text.size());
+            size_ += text.size();
+        } else {
+            write_beyond(text);
+        }
+    }
 
     // False once any write has failed; later output is dropped.
     bool flush();
@@ -30,6 +39,9 @@ public:
 
 private:
     static constexpr std::size_t capacity = 1 << 16;
+
+    // Writes out the buffer to make room for `text`.
+    void write_beyond(std::string_view text);
 
     int fd_;
     int error_ = 0;

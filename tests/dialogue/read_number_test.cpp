@@ -138,28 +138,37 @@ TEST(ReadNumber, RoundsToDoubleThenToFloat)
     });
 }
 
-std::string repeat(char c, std::size_t n) { return std::string(n, c); }
+// The pieces one after another. (Plain "literal" + std::string trips a
+// false -Wrestrict alarm of GCC 12 at -O3.)
+template <class... Pieces>
+std::string join(const Pieces&... pieces)
+{
+    std::string text;
+    (text.append(pieces), ...);
+    return text;
+}
 
 TEST(ReadNumber, ReadsLongTokensExactly)
 {
     const std::size_t n = 20000;
+    const std::string zeros(n, '0');
     // The exact midpoint between two doubles, both of which round to float
     // ties: only a non-zero digit 20000 places on decides between 1 and
     // the next float.
     const std::string midpoint = "1.00000005960464488641292746251565404236316680908203125";
     check({
-        {repeat('0', n) + "5", {number(5)}},
-        {"0." + repeat('0', n) + "5e20001", {number(5)}},
-        {"1" + repeat('0', n) + "e-20000", {number(1)}},
-        {"1." + repeat('0', n) + "1", {number(1)}},
+        {join(zeros, "5"), {number(5)}},
+        {join("0.", zeros, "5e20001"), {number(5)}},
+        {join("1", zeros, "e-20000"), {number(1)}},
+        {join("1.", zeros, "1"), {number(1)}},
         {midpoint, {number(1.0f)}},
-        {midpoint + repeat('0', n) + "1", {number(1.00000012f)}},
-        {midpoint + repeat('0', n), {number(1.0f)}},
-        {"1e" + repeat('0', n) + "1", {number(10)}},
-        {"1e" + repeat('9', n) + " 1e-" + repeat('9', n), {number(inf), number(0.0f)}},
-        {repeat('9', n), {number(inf)}},
-        {"-0." + repeat('0', n) + "1", {number(-0.0f)}},
-        {repeat('x', 5 * n) + " 1\n7", {unreadable, number(7)}},
+        {join(midpoint, zeros, "1"), {number(1.00000012f)}},
+        {join(midpoint, zeros), {number(1.0f)}},
+        {join("1e", zeros, "1"), {number(10)}},
+        {join("1e", std::string(n, '9'), " 1e-", std::string(n, '9')), {number(inf), number(0.0f)}},
+        {std::string(n, '9'), {number(inf)}},
+        {join("-0.", zeros, "1"), {number(-0.0f)}},
+        {join(std::string(5 * n, 'x'), " 1\n7"), {unreadable, number(7)}},
     });
 }
 
