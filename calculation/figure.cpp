@@ -1,10 +1,10 @@
 #include "calculation/figure.hpp"
 
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 
@@ -39,7 +39,8 @@ std::optional<Rounded> round_to_six_digits(float magnitude)
     // Within this range numerator and denominator below stay under 2^111.
     if (!(magnitude >= 1e-20f && magnitude < 1e30f))
         return std::nullopt;
-    const std::uint32_t bits = std::bit_cast<std::uint32_t>(magnitude);
+    std::uint32_t bits;
+    std::memcpy(&bits, &magnitude, sizeof bits);
     const std::uint32_t mantissa = (bits & 0x7F'FFFF) | 0x80'0000;  // normal: never 0 here
     const int binary_exponent = static_cast<int>(bits >> 23) - 150;  // value = mantissa * 2^this
 
@@ -139,9 +140,15 @@ Figure format_figure(float value)
     } else if (const std::optional<Rounded> rounded = round_to_six_digits(magnitude)) {
         out = write_general(out, *rounded);
     } else {
-        // General form with 6 significant digits is exactly "%g".
+        // General form with 6 significant digits is exactly "%g". (Where
+        // the library lacks it, the C library's own "%g" in the C locale.)
+#if defined(__cpp_lib_to_chars)
         out = std::to_chars(out, std::end(figure.text), double(magnitude),
                             std::chars_format::general, significant_digits).ptr;
+#else
+        const std::size_t room = static_cast<std::size_t>(std::end(figure.text) - out);
+        out += std::snprintf(out, room, "%g", double(magnitude));
+#endif
     }
     figure.size = static_cast<std::size_t>(out - figure.text);
     return figure;

@@ -7,6 +7,42 @@
 
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+namespace {
+
+#ifdef __EMSCRIPTEN__
+// In a web page the terminal on the page is the console: output goes to
+// it as written, and a read suspends the program until a line is typed
+// there. The page supplies both functions.
+EM_JS(void, write_to_page, (const char* data, std::size_t size), {
+    Module.zelpomixWrite(HEAPU8.slice(data, data + size));
+});
+EM_ASYNC_JS(int, read_from_page, (char* buffer, std::size_t capacity), {
+    const bytes = await Module.zelpomixRead(capacity);
+    HEAPU8.set(bytes, buffer);
+    return bytes.length;
+});
+
+ssize_t write_some(int, const char* data, std::size_t size)
+{
+    write_to_page(data, size);
+    return static_cast<ssize_t>(size);
+}
+
+ssize_t read_some(int, char* buffer, std::size_t capacity)
+{
+    return read_from_page(buffer, capacity);
+}
+#else
+ssize_t write_some(int fd, const char* data, std::size_t size) { return ::write(fd, data, size); }
+ssize_t read_some(int fd, char* buffer, std::size_t capacity) { return ::read(fd, buffer, capacity); }
+#endif
+
+}  // namespace
+
 void report_failure(const char* what, int error)
 {
     const std::string line = std::string("zelpomix: ") + what + ": " + std::strerror(error) + "\n";
@@ -32,7 +68,7 @@ bool Console_output::flush()
     const char* const end = buffer_ + size_;
     size_ = 0;
     while (error_ == 0 && at < end) {
-        const ssize_t written = ::write(fd_, at, static_cast<std::size_t>(end - at));
+        const ssize_t written = write_some(fd_, at, static_cast<std::size_t>(end - at));
         if (written >= 0)
             at += written;
         else if (errno != EINTR)
@@ -58,7 +94,7 @@ bool Console_input::fill(std::size_t ahead)
             return false;
         }
         const std::size_t filled = static_cast<std::size_t>(end_ - buffer_);
-        const ssize_t got = ::read(fd_, buffer_ + filled, capacity - filled);
+        const ssize_t got = read_some(fd_, buffer_ + filled, capacity - filled);
         if (got > 0) {
             end_ += got;
         } else if (got == 0 || errno != EINTR) {

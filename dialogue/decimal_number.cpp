@@ -1,6 +1,7 @@
 #include "dialogue/decimal_number.hpp"
 
 #include <charconv>
+#include <cstdlib>
 #include <limits>
 #include <system_error>
 
@@ -76,10 +77,18 @@ float Decimal_number::to_float() const
             }
             *end++ = 'e';
             end = std::to_chars(end, text + sizeof text, written_exponent).ptr;
+#if defined(__cpp_lib_to_chars)
             const auto result = std::from_chars(text, end, magnitude);
             // from_chars leaves the value alone when it is out of range.
             if (result.ec == std::errc::result_out_of_range)
                 magnitude = leading > 0 ? infinity : 0.0;
+#else
+            // Where the library lacks from_chars for doubles: strtod rounds
+            // as correctly and saturates by itself, and this text holds
+            // nothing that the locale could change.
+            *end = '\0';
+            magnitude = std::strtod(text, nullptr);
+#endif
         }
     }
     return static_cast<float>(negative_ ? -magnitude : magnitude);
