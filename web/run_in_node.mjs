@@ -1,0 +1,22 @@
+// Runs the program built for the page under Node, on standard input and
+// output, so that the transcripts check it byte for byte. At the end of
+// input a read gives nothing, which the program takes as the end.
+//   usage: node run_in_node.mjs zelpomix.js < answers
+import fs from "node:fs";
+import { createRequire } from "node:module";
+import path from "node:path";
+
+const program = path.resolve(process.argv[2]);
+const createZelpomix = createRequire(import.meta.url)(program);
+const input = fs.readFileSync(0);
+let next = 0;
+createZelpomix({
+    // Given, since this Emscripten would fetch() it, which Node cannot do for a file.
+    wasmBinary: fs.readFileSync(program.replace(/\.js$/, ".wasm")),
+    zelpomixWrite: (bytes) => fs.writeSync(1, bytes),
+    zelpomixRead: async (capacity) => {
+        const part = input.subarray(next, next + capacity);
+        next += part.length;
+        return part;
+    },
+});
