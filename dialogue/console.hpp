@@ -53,8 +53,6 @@ private:
 // number's end can be found without consuming what follows it.
 class Console_input {
 public:
-    static constexpr std::size_t max_look_ahead = 2;
-
     // Reads `fd`, flushing `before_wait` before every wait for input.
     Console_input(int fd, Console_output& before_wait)
         : fd_(fd), before_wait_(&before_wait), next_(buffer_), end_(buffer_) {}
@@ -63,8 +61,9 @@ public:
     explicit Console_input(std::string_view bytes)
         : next_(bytes.data()), end_(bytes.data() + bytes.size()) {}
 
-    // The byte `ahead` places after the next one (at most max_look_ahead),
-    // or -1 when input ends before it.
+    // The byte `ahead` places after the next one (a few places at most:
+    // the look-ahead is kept when the buffer is refilled), or -1 when input
+    // ends before it.
     int peek(std::size_t ahead = 0)
     {
         if (static_cast<std::size_t>(end_ - next_) > ahead)

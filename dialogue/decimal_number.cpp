@@ -1,5 +1,6 @@
 #include "dialogue/decimal_number.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <limits>
