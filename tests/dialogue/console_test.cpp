@@ -64,16 +64,24 @@ float read_value(Console_input& in)
     return answer.value;
 }
 
+// A console reading a file that holds `bytes`, writing to a pipe.
+struct File_console {
+    explicit File_console(const std::string& bytes) : file(bytes), in(file.fd(), out) {}
+
+    Pipe screen;
+    Console_output out{screen.write_end()};
+    Input_file file;
+    Console_input in;
+};
+
 // The whole buffer is read at once from a file, so padding puts the
 // exponent mark at the last byte of the first read.
 const std::string padding(65536 - 2, ' ');
 
 TEST(ConsoleInput, LooksAheadAcrossARefill)
 {
-    Pipe screen;
-    Console_output out(screen.write_end());
-    Input_file file(padding + "1e+5\n");
-    Console_input in(file.fd(), out);
+    File_console console(padding + "1e+5\n");
+    Console_input& in = console.in;
     EXPECT_EQ(read_value(in), 1e5f);
     EXPECT_EQ(read_number(in).kind, Answer::Kind::end);
     EXPECT_EQ(in.error(), 0);
@@ -81,10 +89,8 @@ TEST(ConsoleInput, LooksAheadAcrossARefill)
 
 TEST(ConsoleInput, LeavesAnExponentMarkWithoutDigitsAcrossARefill)
 {
-    Pipe screen;
-    Console_output out(screen.write_end());
-    Input_file file(padding + "1e-x\n7\n");
-    Console_input in(file.fd(), out);
+    File_console console(padding + "1e-x\n7\n");
+    Console_input& in = console.in;
     EXPECT_EQ(read_value(in), 1.0f);
     EXPECT_EQ(read_number(in).kind, Answer::Kind::unreadable);
     EXPECT_EQ(read_value(in), 7.0f);
@@ -95,10 +101,10 @@ TEST(ConsoleInput, LeavesAnExponentMarkWithoutDigitsAcrossARefill)
 // typed ahead are taken without writing anything out.
 TEST(ConsoleInput, FlushesOutputOnlyBeforeWaiting)
 {
-    Pipe screen;
-    Console_output out(screen.write_end());
-    Input_file file("1 5\n");
-    Console_input in(file.fd(), out);
+    File_console console("1 5\n");
+    Console_input& in = console.in;
+    Console_output& out = console.out;
+    Pipe& screen = console.screen;
 
     out.write("first prompt:");
     EXPECT_EQ(screen.drain(), "");
