@@ -1,6 +1,7 @@
 // Serves the built site on 127.0.0.1, opens it in headless Chromium and
 // types two cycles into the terminal: the report lines must appear exactly.
-// Then "Reiniciar", and Ctrl-C, must each start a fresh run. Exits 77 (skipped) where no
+// Then "Reiniciar", and Ctrl-C, must each start a fresh run, and the site
+// must work opened from disk as well. Exits 77 (skipped) where no
 // Chromium is found (set CHROMIUM to its path, or put it on PATH).
 //   usage: node browser_test.mjs SITE_DIR SCREENSHOT.png
 import { execFileSync } from "node:child_process";
@@ -64,10 +65,14 @@ const browser = await puppeteer.launch({ executablePath: chromium, headless: tru
 
 let failed = false;
 try {
-    const page = await browser.newPage();
-    await page.setViewport({ width: 1000, height: 900 });
-    page.on("pageerror", (error) => { console.log(`page error: ${error.message}`); failed = true; });
-    await page.goto(url);
+    const open = async (address) => {
+        const page = await browser.newPage();
+        await page.setViewport({ width: 1000, height: 900 });
+        page.on("pageerror", (error) => { console.log(`page error: ${error.message}`); failed = true; });
+        await page.goto(address);
+        return page;
+    };
+    let page = await open(url);
 
     const screen = () => page.evaluate(() => {
         const buffer = window.zelpomixTerminal.buffer.active;
@@ -128,6 +133,13 @@ try {
     await page.keyboard.press("c");
     await page.keyboard.up("Control");
     await freshRun("Ctrl-C");
+
+    // The site needs no server: opened from disk, it runs all the same.
+    page = await open(`file://${site}/index.html`);
+    await waitFor(menu);
+    await page.click("#terminal");
+    await answer("1 5 1");
+    await waitFor("La potencia del Nucleo es:\t30.6122watts");
 } catch (error) {
     console.log(error.message);
     failed = true;

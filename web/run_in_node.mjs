@@ -11,8 +11,6 @@ const createZelpomix = createRequire(import.meta.url)(program);
 const input = fs.readFileSync(0);
 let next = 0;
 createZelpomix({
-    // Given, since this Emscripten would fetch() it, which Node cannot do for a file.
-    wasmBinary: fs.readFileSync(program.replace(/\.js$/, ".wasm")),
     zelpomixWrite: (bytes) => fs.writeSync(1, bytes),
     zelpomixRead: async (capacity) => {
         const part = input.subarray(next, next + capacity);
