@@ -16,8 +16,8 @@ program=$root/usr/bin/zelpomix
 page=$root/usr/share/man/man1/zelpomix.1.gz
 [[ -x $program ]] || { echo "no usr/bin/zelpomix"; exit 1; }
 [[ -f $page ]] || { echo "no gzipped manual page"; exit 1; }
-warnings=$(gzip -dc "$page" | groff -man -ww -z 2>&1)
-[[ -z $warnings ]] || { echo "manual page: $warnings"; exit 1; }
+gzip -dc "$page" > "$root/zelpomix.1"
+cmake -D PAGE="$root/zelpomix.1" -P "$here/../man/check.cmake"
 
 passed=0 failed=0
 for input in "$here"/transcripts/*.in; do
