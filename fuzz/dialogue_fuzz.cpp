@@ -10,6 +10,7 @@
 
 #include "dialogue/console.hpp"
 #include "dialogue/cycle.hpp"
+#include "fail.hpp"
 
 namespace {
 
@@ -43,12 +44,6 @@ constexpr std::string_view known_texts[] = {
     "amp\n\n\n",
     "\n",
 };
-
-[[noreturn]] void fail(const char* what, std::string_view text)
-{
-    std::fprintf(stderr, "%s: \"%.*s\"\n", what, static_cast<int>(text.size()), text.data());
-    std::abort();
-}
 
 bool is_figure(std::string_view text)
 {

@@ -3,22 +3,12 @@
 // and every read must consume input.
 #include <bit>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "dialogue/read_number.hpp"
-
-namespace {
-
-[[noreturn]] void fail(const char* what, std::string_view text)
-{
-    std::fprintf(stderr, "%s: \"%.*s\"\n", what, static_cast<int>(text.size()), text.data());
-    std::abort();
-}
-
-}  // namespace
+#include "fail.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
