@@ -134,7 +134,7 @@ Figure format_figure(float value)
     if (std::signbit(value))
         *out++ = '-';
     const float magnitude = std::fabs(value);
-    if (std::isinf(magnitude) || std::isnan(magnitude)) {
+    if (!std::isfinite(magnitude)) {
         const std::string_view word = std::isinf(magnitude) ? "Infinity" : "NaN";
         out = std::copy(word.begin(), word.end(), out);
     } else if (magnitude == 0.0f) {
