@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <limits>
 #include <string>
 
@@ -18,9 +19,15 @@ struct Figure_case {
     const char* text;
 };
 
+void check(std::initializer_list<Figure_case> cases)
+{
+    for (const Figure_case& c : cases)
+        EXPECT_EQ(figure_text(c.value), c.text) << "bits " << std::bit_cast<std::uint32_t>(c.value);
+}
+
 TEST(FormatFigure, SwitchesBetweenFixedAndScientific)
 {
-    const Figure_case cases[] = {
+    check({
         {999999.0f, "999999"},
         {999999.5f, "1e+06"},  // rounds up to seven digits: scientific
         {1224489.75f, "1.22449e+06"},
@@ -33,16 +40,14 @@ TEST(FormatFigure, SwitchesBetweenFixedAndScientific)
         {std::numeric_limits<float>::max(), "3.40282e+38"},
         {123456.4f, "123456"},
         {0.000123456f, "0.000123456"},
-    };
-    for (const Figure_case& c : cases)
-        EXPECT_EQ(figure_text(c.value), c.text);
+    });
 }
 
 // Only integers of seven or more digits can lie exactly halfway between
 // two six-digit figures; printf rounds them to even.
 TEST(FormatFigure, RoundsExactTiesToEven)
 {
-    const Figure_case cases[] = {
+    check({
         {1234565.0f, "1.23456e+06"},
         {1234575.0f, "1.23458e+06"},
         {9999995.0f, "1e+07"},
@@ -50,34 +55,28 @@ TEST(FormatFigure, RoundsExactTiesToEven)
         {12345750.0f, "1.23458e+07"},
         {1000005.0f, "1e+06"},
         {1000015.0f, "1.00002e+06"},
-    };
-    for (const Figure_case& c : cases)
-        EXPECT_EQ(figure_text(c.value), c.text);
+    });
 }
 
 TEST(FormatFigure, DropsTrailingZerosAndBarePoint)
 {
-    const Figure_case cases[] = {
+    check({
         {15.0f, "15"},   {0.5f, "0.5"},      {100000.0f, "100000"},
         {1e6f, "1e+06"}, {1.5e10f, "1.5e+10"}, {2.5e-5f, "2.5e-05"},
         {0.0f, "0"},     {-0.0f, "-0"},      {-30.612244f, "-30.6122"},
-    };
-    for (const Figure_case& c : cases)
-        EXPECT_EQ(figure_text(c.value), c.text);
+    });
 }
 
 TEST(FormatFigure, NamesInfinitiesAndNaNsWithTheirSign)
 {
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    const Figure_case cases[] = {
+    check({
         {inf, "Infinity"},
         {-inf, "-Infinity"},
         {nan, "NaN"},
         {std::copysign(nan, -1.0f), "-NaN"},
-    };
-    for (const Figure_case& c : cases)
-        EXPECT_EQ(figure_text(c.value), c.text);
+    });
 }
 
 // "%g" defines the written form of every finite figure: compare on a
