@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """End-to-end batch benchmark.
 
 Generates a million mixed cycles (a quarter each: full report, power report,

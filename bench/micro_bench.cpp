@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Micro-benchmarks of the hot paths of a batch run: reading answers,
 // writing figures, and whole cycles of each kind into memory.
 #include <cstddef>

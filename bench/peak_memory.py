@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Peak resident memory of the program for one cycle, for ten million
 cycles and for 50 MB tokens: all must match within a small margin.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calculation/core_figures.hpp"
 
 #include <limits>

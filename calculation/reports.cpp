@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calculation/reports.hpp"
 
 #include "calculation/core_figures.hpp"

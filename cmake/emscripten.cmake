@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Builds for the browser with the Emscripten that em-config names (on
 # Debian, the package emscripten).
 find_program(EM_CONFIG em-config REQUIRED)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-compiles for 64-bit Windows with Debian's mingw-w64 (POSIX threads
 # flavour); the programs built run under wine for the tests.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian package: cpack -G DEB in the release build tree.
 set(ZELPOMIX_MAINTAINER "zelpomix developers <zelpomix@invalid>"
     CACHE STRING "Maintainer named in the packages")

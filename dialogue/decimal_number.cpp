@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogue/decimal_number.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogue/console.hpp"
 #include "dialogue/cycle.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogue/read_number.hpp"
 
 #include "dialogue/decimal_number.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arbitrary bytes as standard input to the whole dialogue. Checks that it
 // ends at end of input with the final line break, that it never cycles
 // without consuming input, and that it writes only its own texts and

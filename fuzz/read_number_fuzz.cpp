@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // read_number on arbitrary bytes, against strtod: every number read must
 // be what strtod makes of exactly the bytes consumed, narrowed to float,
 // and every read must consume input.

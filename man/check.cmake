@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The page must render with every groff warning on and none given.
 find_program(GROFF groff REQUIRED)
 execute_process(COMMAND ${GROFF} -man -ww -z ${PAGE}

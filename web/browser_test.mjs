@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Serves the built site on 127.0.0.1, opens it in headless Chromium and
 // types two cycles into the terminal: the report lines must appear exactly.
 // Then "Reiniciar", and Ctrl-C, must each start a fresh run, and the site

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The terminal on the page is the program's console: what it writes appears
 // as written, and what is typed is echoed, edited (Backspace) and sent line
 // by line with Enter, as a terminal in canonical mode does.

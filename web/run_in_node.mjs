@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the program built for the page under Node, on standard input and
 // output, so that the transcripts check it byte for byte. At the end of
 // input a read gives nothing, which the program takes as the end.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Runs the program with standard output or input that fails, and checks
 that it ends promptly with the promised status and message."""
 import os

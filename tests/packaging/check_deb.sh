@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Unpacks the Debian package given and checks it: its fields, its files,
 # the manual page, and the packaged program on every transcript.
 #   usage: check_deb.sh PACKAGE.deb

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Drives the program through a pseudo-terminal, as a person at a
 terminal would: waits for each prompt before typing, and stops it with
 Ctrl-D and Ctrl-C. Exits 77 (skipped) where pexpect is not installed."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs PROGRAM on INPUT and compares its output with EXPECTED byte for byte.
 #   VALGRIND  run it under valgrind: any error or leak fails
 #   EMULATOR  run it under this emulator (a cross-compiled program); its
