@@ -22,7 +22,7 @@ public:
 void read_answers(benchmark::State& state, std::string_view answers)
 {
     for (auto _ : state) {
-        Console_input in(answers);
+        Text_input in(answers);
         for (Answer a = read_number(in); a.kind != Answer::Kind::end; a = read_number(in))
             benchmark::DoNotOptimize(a.value);
     }
@@ -46,7 +46,7 @@ void cycle(benchmark::State& state, std::string_view answers)
 {
     Counting_output out;
     for (auto _ : state) {
-        Console_input in(answers);
+        Text_input in(answers);
         benchmark::DoNotOptimize(run_cycle(in, out));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(out.bytes));

@@ -80,7 +80,7 @@ bool Console_output::flush()
 
 bool Console_input::fill(std::size_t ahead)
 {
-    if (fd_ < 0 || ended_)
+    if (ended_)
         return false;
     // Keep the unconsumed look-ahead bytes at the front of the buffer.
     const std::size_t kept = static_cast<std::size_t>(end_ - next_);
@@ -90,7 +90,7 @@ bool Console_input::fill(std::size_t ahead)
     while (static_cast<std::size_t>(end_ - next_) <= ahead) {
         // Whatever was asked must be visible before the wait; and once
         // output is lost there is nobody left to answer.
-        if (!before_wait_->flush()) {
+        if (!before_wait_.flush()) {
             ended_ = true;
             return false;
         }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "calculation/output.hpp"
+#include "dialogue/input.hpp"
 
 constexpr int standard_input = 0;
 constexpr int standard_output = 1;
@@ -50,34 +51,12 @@ private:
     char buffer_[capacity];
 };
 
-// Standard input, buffered, with a look-ahead of a few bytes so that a
-// number's end can be found without consuming what follows it.
-class Console_input {
+// Standard input, buffered.
+class Console_input final : public Input {
 public:
     // Reads `fd`, flushing `before_wait` before every wait for input.
     Console_input(int fd, Console_output& before_wait)
-        : fd_(fd), before_wait_(&before_wait), next_(buffer_), end_(buffer_) {}
-
-    // Reads the bytes given, which must outlive this object.
-    explicit Console_input(std::string_view bytes)
-        : next_(bytes.data()), end_(bytes.data() + bytes.size()) {}
-
-    // The byte `ahead` places after the next one (a few places at most:
-    // the look-ahead is kept when the buffer is refilled), or -1 when input
-    // ends before it.
-    int peek(std::size_t ahead = 0)
-    {
-        if (static_cast<std::size_t>(end_ - next_) > ahead)
-            return static_cast<unsigned char>(next_[ahead]);
-        return fill(ahead) ? static_cast<unsigned char>(next_[ahead]) : -1;
-    }
-
-    // Consumes the byte that the last peek(0) returned.
-    void advance() { ++next_; }
-
-    // Bytes at hand that are not consumed yet: for bytes given, all that
-    // is left of them.
-    std::size_t buffered() const { return static_cast<std::size_t>(end_ - next_); }
+        : Input(buffer_, buffer_), fd_(fd), before_wait_(before_wait) {}
 
     // errno of the read that failed, 0 while all is well.
     int error() const { return error_; }
@@ -85,13 +64,11 @@ public:
 private:
     static constexpr std::size_t capacity = 1 << 16;
 
-    bool fill(std::size_t ahead);
+    bool fill(std::size_t ahead) override;
 
-    int fd_ = -1;
-    Console_output* before_wait_ = nullptr;
+    int fd_;
+    Console_output& before_wait_;
     int error_ = 0;
     bool ended_ = false;
-    const char* next_;
-    const char* end_;
     char buffer_[capacity];
 };

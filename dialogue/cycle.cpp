@@ -33,7 +33,7 @@ constexpr std::string_view output_voltage_prompt =
 
 // Reads one answer; unreadable text is dropped and `prompt` asked again.
 // Empty when input has ended.
-std::optional<float> ask(Console_input& in, Output& out, std::string_view prompt)
+std::optional<float> ask(Input& in, Output& out, std::string_view prompt)
 {
     for (;;) {
         const Answer answer = read_number(in);
@@ -51,7 +51,7 @@ std::optional<float> ask(Console_input& in, Output& out, std::string_view prompt
 
 }  // namespace
 
-bool run_cycle(Console_input& in, Output& out)
+bool run_cycle(Input& in, Output& out)
 {
     out.write(greeting);
     out.write(menu);
@@ -99,7 +99,7 @@ bool run_cycle(Console_input& in, Output& out)
     return true;
 }
 
-void run_dialogue(Console_input& in, Output& out)
+void run_dialogue(Input& in, Output& out)
 {
     while (run_cycle(in, out)) {
     }

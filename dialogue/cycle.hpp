@@ -2,13 +2,13 @@
 #pragma once
 
 #include "calculation/output.hpp"
-#include "dialogue/console.hpp"
+#include "dialogue/input.hpp"
 
 // One pass of the dialogue, from the greeting to the rejection of the menu
 // choice or to a report. False when input ended (or output was lost)
 // before the pass was complete.
-bool run_cycle(Console_input& in, Output& out);
+bool run_cycle(Input& in, Output& out);
 
 // Cycle after cycle until input ends; then leaves the terminal on a fresh
 // line.
-void run_dialogue(Console_input& in, Output& out);
+void run_dialogue(Input& in, Output& out);

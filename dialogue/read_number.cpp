@@ -13,7 +13,7 @@ bool is_space(int c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-void discard_line(Console_input& in)
+void discard_line(Input& in)
 {
     for (int c = in.peek(); c != -1; c = in.peek()) {
         in.advance();
@@ -24,7 +24,7 @@ void discard_line(Console_input& in)
 
 }  // namespace
 
-Answer read_number(Console_input& in)
+Answer read_number(Input& in)
 {
     int c = in.peek();
     while (is_space(c)) {
@@ -47,7 +47,10 @@ Answer read_number(Console_input& in)
         has_digits = true;
         in.advance();
     }
-    if (c == '.') {
+    // Most Spanish-speaking countries write a decimal comma: a comma with
+    // a digit on each side, where the point could stand, is one. Any other
+    // comma ends the number, as any other byte does.
+    if (c == '.' || (c == ',' && has_digits && is_digit(in.peek(1)))) {
         in.advance();
         for (c = in.peek(); is_digit(c); c = in.peek()) {
             number.add_fraction_digit(static_cast<char>(c));

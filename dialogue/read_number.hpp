@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "dialogue/console.hpp"
+#include "dialogue/input.hpp"
 
 struct Answer {
     enum class Kind { number, unreadable, end };
@@ -10,8 +10,8 @@ struct Answer {
 };
 
 // Skips white space and reads one number:
-//   [+-]? ( digits [ . digits* ] | . digits ) ( [eE] [+-]? digits )?
+//   [+-]? ( digits [ . digits* ] | digits , digits | . digits ) ( [eE] [+-]? digits )?
 // taking the longest match and leaving whatever follows for the next call.
 // Text that does not start a number is discarded up to and including the
 // end of its line, and reported as unreadable.
-Answer read_number(Console_input& in);
+Answer read_number(Input& in);

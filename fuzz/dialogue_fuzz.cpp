@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "dialogue/console.hpp"
 #include "dialogue/cycle.hpp"
+#include "dialogue/input.hpp"
 #include "fail.hpp"
 
 namespace {
@@ -85,7 +85,7 @@ public:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    Console_input in(std::string_view(reinterpret_cast<const char*>(data), size));
+    Text_input in(std::string_view(reinterpret_cast<const char*>(data), size));
     Checking_output out;
     run_dialogue(in, out);
     if (!out.last_was_line_break_)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // read_number on arbitrary bytes, against strtod: every number read must
-// be what strtod makes of exactly the bytes consumed, narrowed to float,
-// and every read must consume input.
+// be what strtod makes of exactly the bytes consumed (a decimal comma read
+// as a point), narrowed to float, and every read must consume input.
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
@@ -11,10 +11,16 @@
 #include "dialogue/read_number.hpp"
 #include "fail.hpp"
 
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    Console_input in(bytes);
+    Text_input in(bytes);
     for (;;) {
         const std::size_t start = size - in.buffered();
         const Answer answer = read_number(in);
@@ -31,8 +37,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case Answer::Kind::number: {
             // strtod skips the same white space; the text has no NUL inside
-            // a number, so a copy ends where the number ends.
-            const std::string text(consumed);
+            // a number, so a copy ends where the number ends. A decimal
+            // comma must stand between digits; strtod reads it as a point.
+            std::string text(consumed);
+            if (const std::size_t comma = text.find(','); comma != std::string::npos) {
+                if (comma == 0 || !is_digit(text[comma - 1]) || comma + 1 == text.size()
+                    || !is_digit(text[comma + 1]))
+                    fail("a comma not between digits taken as a point", consumed);
+                text[comma] = '.';
+            }
             char* parsed_end = nullptr;
             const float expected = static_cast<float>(std::strtod(text.c_str(), &parsed_end));
             if (parsed_end != text.c_str() + text.size())

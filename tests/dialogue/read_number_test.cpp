@@ -27,7 +27,7 @@ Token number(float value) { return {false, value}; }
 // Reads everything, as the dialogue would, until input ends.
 std::vector<Token> read_all(std::string_view input)
 {
-    Console_input in(input);
+    Text_input in(input);
     std::vector<Token> tokens;
     for (Answer a = read_number(in); a.kind != Answer::Kind::end; a = read_number(in))
         tokens.push_back({a.kind == Answer::Kind::unreadable, a.value});
@@ -95,8 +95,6 @@ TEST(ReadNumber, LeavesWhatFollowsForTheNextRead)
         {"1e+\n7", {number(1), unreadable, number(7)}},
         {"1e-x\n7", {number(1), unreadable, number(7)}},
         {"1e 2\n7", {number(1), unreadable, number(7)}},
-        // A decimal comma ends the number; the comma is then unreadable.
-        {"3,5\n4", {number(3), unreadable, number(4)}},
         {"0x10\n", {number(0), unreadable}},
     });
 }
@@ -108,9 +106,28 @@ TEST(ReadNumber, DiscardsUnreadableTextToTheEndOfItsLine)
         {"inf\nnan\n-inf\n8", {unreadable, unreadable, unreadable, number(8)}},
         {"-\n+\n.\n+.\n-.e5\n9", {unreadable, unreadable, unreadable, unreadable, unreadable, number(9)}},
         {"- 5\n--5\n9", {unreadable, unreadable, number(9)}},
-        {"1,000\n9", {number(1), unreadable, number(9)}},
         {"x", {unreadable}},
         {"x\r\n9", {unreadable, number(9)}},
+    });
+}
+
+// A comma between digits, where a point could stand, is a decimal point;
+// any other comma is not part of the number.
+TEST(ReadNumber, TakesADecimalCommaBetweenDigits)
+{
+    check({
+        {"3,5 7,25 2,5e1 -0,5 +1,5", {number(3.5f), number(7.25f), number(25), number(-0.5f), number(1.5f)}},
+        {"1,000\n", {number(1)}},  // no thousands separators
+        {"1,00000005960464489", {number(1.00000012f)}},  // the same rounding as with a point
+        {"3,\n4", {number(3), unreadable, number(4)}},
+        {",5\n4", {unreadable, number(4)}},
+        {"-,5\n4", {unreadable, number(4)}},
+        {"3,5,1\n4", {number(3.5f), unreadable, number(4)}},
+        {"3.5,1\n4", {number(3.5f), unreadable, number(4)}},
+        {"3,,5\n4", {number(3), unreadable, number(4)}},
+        {"3,e5\n4", {number(3), unreadable, number(4)}},
+        {"2e1,5\n4", {number(20), unreadable, number(4)}},
+        {"3 ,5\n4", {number(3), unreadable, number(4)}},
     });
 }
 
