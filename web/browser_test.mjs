@@ -187,6 +187,35 @@ const tests = {
         await view.close();
     },
 
+    async "a line wider than the terminal is edited across the wrap, and drawn again on a resize"() {
+        const narrow = { width: 420, height: 800 };
+        const view = await openTerminal(url, { viewport: narrow });
+        await view.answer("1");
+        const prompt = dialogue.areaPrompt.trim();
+        await view.waitFor(prompt, { typed: true });
+        if (await view.page.evaluate((width) => window.zelpomixTerminal.cols > width, prompt.length + 3))
+            throw new Error("the terminal is wide enough for the whole line: nothing wraps");
+        // Spaces inserted at the start push the 5s over the right margin;
+        // then the last one is deleted from the next row.
+        await view.page.keyboard.type("55");
+        await view.press("Home");
+        await view.page.keyboard.type("      ");
+        await view.press("End");
+        await view.press("Backspace");
+        await view.waitFor(`${prompt}      5`);
+        await view.page.setViewport({ ...narrow, width: 700 });
+        await view.waitFor(`${prompt}      5`);
+        await view.page.setViewport(narrow);
+        await view.press("ArrowLeft");
+        await view.page.keyboard.type("2,");
+        await view.waitFor(`${prompt}      2,5`);
+        await view.press("Enter");
+        await view.waitFor("1-No", { typed: true });
+        await view.answer("1");
+        await view.waitFor(dialogue.powerReport("7.65306").trim());
+        await view.close();
+    },
+
     async "a row pasted from a spreadsheet gives one answer per cell"() {
         const view = await openTerminal();
         await view.setClipboard("1\t5\t0\n120\t12\r\n");
@@ -317,6 +346,11 @@ const tests = {
         await view.close();
         const shared = await open(`${url}#area=3,5&input_voltage=230&output_voltage=9`);
         await shared.page.waitForFunction(() => document.querySelector("output[name=secondary_current]").value === "1.66667");
+        // Another address, given while the page is open, is another form.
+        await shared.page.evaluate(() => { location.hash = "#area=10"; });
+        await shared.page.waitForFunction(() => document.querySelector("output[name=power]").value === "122.449"
+            && document.querySelector("input[name=input_voltage]").value === ""
+            && document.querySelector("output[name=primary_current]").value === "");
         await shared.close();
         // What is typed while the page is still loading is calculated once
         // the form's module is ready.
