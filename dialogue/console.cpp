@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #ifdef __EMSCRIPTEN__
@@ -46,9 +47,30 @@ ssize_t read_some(int fd, char* buffer, std::size_t capacity) { return ::read(fd
 
 void report_failure(const char* what, int error)
 {
-    const std::string line = std::string("zelpomix: ") + what + ": " + std::strerror(error) + "\n";
+    std::string line = std::string("zelpomix: ") + what;
+    if (error != 0)
+        line.append(": ").append(std::strerror(error));
+    line += '\n';
     [[maybe_unused]] const auto ignored = ::write(2, line.data(), line.size());
 }
+
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
+// Windows gives every file the inode number 0, so files cannot be told
+// apart this way; in a page there are no files.
+Shared_file shared_file() { return Shared_file::none; }
+#else
+Shared_file shared_file()
+{
+    struct stat input {};
+    struct stat output {};
+    if (::fstat(standard_input, &input) != 0 || ::fstat(standard_output, &output) != 0 ||
+        !S_ISREG(input.st_mode) || input.st_dev != output.st_dev || input.st_ino != output.st_ino)
+        return Shared_file::none;
+    // Anything written there is read back once reading reaches it.
+    const off_t position = ::lseek(standard_input, 0, SEEK_CUR);
+    return position < input.st_size ? Shared_file::unread_input : Shared_file::input_at_end;
+}
+#endif
 
 void Console_output::write_beyond(std::string_view text)
 {

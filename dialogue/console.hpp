@@ -11,9 +11,19 @@
 constexpr int standard_input = 0;
 constexpr int standard_output = 1;
 
-// One line on standard error: the program's name, what failed and why
-// (`error` is an errno value). Nothing else is ever written there.
-void report_failure(const char* what, int error);
+// One line on standard error: the program's name, what failed and, for an
+// errno value `error` other than 0, why. Nothing else is ever written there.
+void report_failure(const char* what, int error = 0);
+
+// How standard input and standard output share a file, as `zelpomix < f
+// >> f` makes them do. Whatever the program writes there, it would read
+// back sooner or later as answers, and answer again, without end.
+enum class Shared_file {
+    none,
+    unread_input,  // input remains at the current position
+    input_at_end,  // nothing remains: a read would find only output
+};
+Shared_file shared_file();
 
 // Standard output, buffered. It is written out only when the buffer is
 // full, when input is about to be waited for, and at exit: a person sees
@@ -60,6 +70,9 @@ public:
 
     // errno of the read that failed, 0 while all is well.
     int error() const { return error_; }
+
+    // Takes input as ended now: the descriptor is never read.
+    void stop_reading() { ended_ = true; }
 
 private:
     static constexpr std::size_t capacity = 1 << 16;
