@@ -11,6 +11,8 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#elif !defined(_WIN32)
+#include <poll.h>
 #endif
 
 namespace {
@@ -38,9 +40,37 @@ ssize_t read_some(int, char* buffer, std::size_t capacity)
 {
     return read_from_page(buffer, capacity);
 }
-#else
+#elif defined(_WIN32)
 ssize_t write_some(int fd, const char* data, std::size_t size) { return ::write(fd, data, size); }
 ssize_t read_some(int fd, char* buffer, std::size_t capacity) { return ::read(fd, buffer, capacity); }
+#else
+// A descriptor that another program made non-blocking (an event loop, a
+// parent sharing its pipe) refuses with EAGAIN instead of waiting: wait
+// for it here, as a blocking one would. False, with errno set, when even
+// waiting fails.
+bool waited_for(int fd, short event)
+{
+    if (errno != EAGAIN && errno != EWOULDBLOCK)
+        return false;
+    pollfd ready{fd, event, 0};
+    return ::poll(&ready, 1, -1) >= 0 || errno == EINTR;
+}
+
+ssize_t write_some(int fd, const char* data, std::size_t size)
+{
+    ssize_t written;
+    while ((written = ::write(fd, data, size)) < 0 && waited_for(fd, POLLOUT)) {
+    }
+    return written;
+}
+
+ssize_t read_some(int fd, char* buffer, std::size_t capacity)
+{
+    ssize_t got;
+    while ((got = ::read(fd, buffer, capacity)) < 0 && waited_for(fd, POLLIN)) {
+    }
+    return got;
+}
 #endif
 
 }  // namespace

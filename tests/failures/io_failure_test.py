@@ -163,8 +163,9 @@ class SameFile(unittest.TestCase):
 
 class NonBlocking(unittest.TestCase):
     # O_NONBLOCK on both pipes (it belongs to the pipe, which the child
-    # shares), answers that come in pieces and a reader that lags: reads and
-    # writes then meet EAGAIN, and must wait instead of failing.
+    # shares): answers come in pieces, so reads meet EAGAIN, and the reader
+    # starts late, so the output pipe fills and writes meet EAGAIN. Both
+    # must wait instead of failing.
     def test_pipes_at_both_ends_lose_nothing(self):
         cycles = 12_000  # about 3 MB of output: past a 1 MiB pipe and a 1 MiB buffer
         expected = POWER_CYCLE * cycles + MENU + b"\n"
@@ -184,10 +185,10 @@ class NonBlocking(unittest.TestCase):
 
         writer = threading.Thread(target=answer_in_pieces)
         writer.start()
+        time.sleep(0.1)
         output = bytearray()
         with open(report, "rb", buffering=0) as pipe:
             while len(output) <= len(expected):  # a runaway stops the test here
-                time.sleep(0.001)
                 chunk = pipe.read(1 << 16)
                 if not chunk:
                     break
