@@ -135,11 +135,37 @@ bool Console_input::fill(std::size_t ahead)
     if (ended_)
         return false;
     // Keep the unconsumed look-ahead bytes at the front of the buffer.
-    const std::size_t kept = static_cast<std::size_t>(end_ - next_);
+    const std::size_t kept = buffered();
     std::memmove(buffer_, next_, kept);
     next_ = buffer_;
     end_ = buffer_ + kept;
-    while (static_cast<std::size_t>(end_ - next_) <= ahead) {
+    if (at_start_) {
+        at_start_ = false;
+        skip_byte_order_mark();
+    }
+    while (buffered() <= ahead) {
+        if (ended_ || !read_more())
+            return false;
+    }
+    return true;
+}
+
+void Console_input::skip_byte_order_mark()
+{
+    // Editors that save "UTF-8 with BOM" (Notepad, Excel) put it before the
+    // first answer. A pipe may bring it a byte at a time: read on while what
+    // came may still be its beginning.
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    while (buffered() < mark.size() && mark.starts_with(std::string_view(next_, buffered())) &&
+           read_more()) {
+    }
+    if (std::string_view(next_, buffered()).starts_with(mark))
+        next_ += mark.size();
+}
+
+bool Console_input::read_more()
+{
+    for (;;) {
         // Whatever was asked must be visible before the wait; and once
         // output is lost there is nobody left to answer.
         if (!before_wait_.flush()) {
@@ -150,12 +176,13 @@ bool Console_input::fill(std::size_t ahead)
         const ssize_t got = read_some(fd_, buffer_ + filled, capacity - filled);
         if (got > 0) {
             end_ += got;
-        } else if (got == 0 || errno != EINTR) {
+            return true;
+        }
+        if (got == 0 || errno != EINTR) {
             if (got < 0)
                 error_ = errno;
             ended_ = true;
             return false;
         }
     }
-    return true;
 }

@@ -78,10 +78,16 @@ private:
     static constexpr std::size_t capacity = 1 << 16;
 
     bool fill(std::size_t ahead) override;
+    // Drops one UTF-8 byte-order mark (EF BB BF) at the very start of input.
+    void skip_byte_order_mark();
+    // Appends what one read brings; false, with ended_ set, at the end of
+    // input or on a failure.
+    bool read_more();
 
     int fd_;
     Console_output& before_wait_;
     int error_ = 0;
     bool ended_ = false;
+    bool at_start_ = true;
     char buffer_[capacity];
 };

@@ -2,8 +2,13 @@
 #include "dialogue/console.hpp"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -118,6 +123,57 @@ TEST(ConsoleInput, FlushesOutputOnlyBeforeWaiting)
 
     EXPECT_EQ(read_number(in).kind, Answer::Kind::end);
     EXPECT_EQ(screen.drain(), "second prompt:");
+}
+
+// Every answer read until the end, an unreadable one as nullopt.
+std::vector<std::optional<float>> answers_in(Console_input& in)
+{
+    std::vector<std::optional<float>> answers;
+    for (Answer a = read_number(in); a.kind != Answer::Kind::end; a = read_number(in))
+        answers.push_back(a.kind == Answer::Kind::number ? std::optional(a.value) : std::nullopt);
+    return answers;
+}
+
+// A file saved as "UTF-8 with BOM" starts with EF BB BF: one such mark is
+// dropped at the very start, and only there.
+TEST(ConsoleInput, SkipsOneByteOrderMarkAtTheStartOnly)
+{
+    const struct {
+        std::string bytes;
+        std::vector<std::optional<float>> answers;
+    } cases[] = {
+        {"\xEF\xBB\xBF" "5\r\n7\r\n", {5.0f, 7.0f}},
+        {"\xEF\xBB\xBF", {}},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF" "5\n7\n", {std::nullopt, 7.0f}},  // a second mark is text
+        {"5\n\xEF\xBB\xBF" "7\n", {5.0f, std::nullopt}},
+        {"\xEF\xBB" "5\n7\n", {std::nullopt, 7.0f}},  // part of a mark is text
+        {"\xEF", {std::nullopt}},
+        {" \xEF\xBB\xBF" "5\n7\n", {std::nullopt, 7.0f}},
+    };
+    for (const auto& c : cases) {
+        File_console console(c.bytes);
+        EXPECT_EQ(answers_in(console.in), c.answers) << c.bytes;
+    }
+}
+
+TEST(ConsoleInput, SkipsAByteOrderMarkThatArrivesAByteAtATime)
+{
+    int answers[2];
+    ASSERT_EQ(::pipe(answers), 0);
+    // The pauses let each byte arrive in a read of its own.
+    std::thread typist([&] {
+        for (const char c : std::string_view("\xEF\xBB\xBF" "5\n")) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            EXPECT_EQ(::write(answers[1], &c, 1), 1);
+        }
+        ::close(answers[1]);
+    });
+    Pipe screen;
+    Console_output out(screen.write_end());
+    Console_input in(answers[0], out);
+    EXPECT_EQ(answers_in(in), std::vector<std::optional<float>>{5.0f});
+    typist.join();
+    ::close(answers[0]);
 }
 
 TEST(ConsoleOutput, ReportsAFailedWriteAndEndsInput)
