@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,6 +74,25 @@ ssize_t read_some(int fd, char* buffer, std::size_t capacity)
 }
 #endif
 
+// Into a pipe, a write of the pipe's whole size wakes its reader once per
+// pipeful. 1 MiB is the most that an unprivileged process may ask for by
+// default (fs.pipe-max-size); where it is refused, the pipe keeps its size.
+// Never below 64 KiB, so nothing is written out more often than into a
+// file; never above 1 MiB, however large someone made the pipe.
+constexpr std::size_t smallest_buffer = 1 << 16;
+constexpr std::size_t largest_buffer = 1 << 20;
+
+std::size_t output_buffer_size([[maybe_unused]] int fd)
+{
+#if defined(F_SETPIPE_SZ) && !defined(__EMSCRIPTEN__)
+    ::fcntl(fd, F_SETPIPE_SZ, static_cast<int>(largest_buffer));
+    const int pipe_size = ::fcntl(fd, F_GETPIPE_SZ);  // fails where fd is no pipe
+    if (pipe_size > 0)
+        return std::clamp(static_cast<std::size_t>(pipe_size), smallest_buffer, largest_buffer);
+#endif
+    return smallest_buffer;
+}
+
 }  // namespace
 
 void report_failure(const char* what, int error)
@@ -102,14 +122,19 @@ Shared_file shared_file()
 }
 #endif
 
+Console_output::Console_output(int fd)
+    : fd_(fd), capacity_(output_buffer_size(fd)), buffer_(new char[capacity_])
+{
+}
+
 void Console_output::write_beyond(std::string_view text)
 {
     // Larger than the whole buffer cannot happen with the dialogue's texts,
     // but must not overflow either.
     while (!text.empty()) {
         flush();
-        const std::size_t part = std::min(text.size(), capacity);
-        std::memcpy(buffer_, text.data(), part);
+        const std::size_t part = std::min(text.size(), capacity_);
+        std::memcpy(buffer_.get(), text.data(), part);
         size_ = part;
         text.remove_prefix(part);
     }
@@ -117,8 +142,8 @@ void Console_output::write_beyond(std::string_view text)
 
 bool Console_output::flush()
 {
-    const char* at = buffer_;
-    const char* const end = buffer_ + size_;
+    const char* at = buffer_.get();
+    const char* const end = at + size_;
     size_ = 0;
     while (error_ == 0 && at < end) {
         const ssize_t written = write_some(fd_, at, static_cast<std::size_t>(end - at));

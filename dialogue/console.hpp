@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <string_view>
 
 #include "calculation/output.hpp"
@@ -31,12 +32,14 @@ Shared_file shared_file();
 // flushed once per prompt.
 class Console_output final : public Output {
 public:
-    explicit Console_output(int fd) : fd_(fd) {}
+    // Into a pipe, the buffer takes the pipe's size (enlarged first where
+    // the system allows), so that each write fills it.
+    explicit Console_output(int fd);
 
     void write(std::string_view text) override
     {
-        if (text.size() <= capacity - size_) {
-            std::memcpy(buffer_ + size_, text.data(), text.size());
+        if (text.size() <= capacity_ - size_) {
+            std::memcpy(buffer_.get() + size_, text.data(), text.size());
             size_ += text.size();
         } else {
             write_beyond(text);
@@ -49,16 +52,18 @@ public:
     // errno of the write that failed, 0 while all is well.
     int error() const { return error_; }
 
-private:
-    static constexpr std::size_t capacity = 1 << 16;
+    // How much is held before it is written out.
+    std::size_t capacity() const { return capacity_; }
 
+private:
     // Writes out the buffer to make room for `text`.
     void write_beyond(std::string_view text);
 
     int fd_;
     int error_ = 0;
     std::size_t size_ = 0;
-    char buffer_[capacity];
+    std::size_t capacity_;
+    std::unique_ptr<char[]> buffer_;
 };
 
 // Standard input, buffered.

@@ -176,6 +176,62 @@ TEST(ConsoleInput, SkipsAByteOrderMarkThatArrivesAByteAtATime)
     ::close(answers[0]);
 }
 
+// Everything that `write_all` writes to a pipe, taken by a reader of its
+// own so that no write waits for ever, however long.
+template <typename Writer>
+std::string through_pipe(Writer write_all)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        ADD_FAILURE() << "pipe: " << errno;
+    std::string text;
+    std::thread reader([&] {
+        char chunk[1 << 16];
+        for (ssize_t n; (n = ::read(fds[0], chunk, sizeof chunk)) > 0;)
+            text.append(chunk, static_cast<std::size_t>(n));
+    });
+    write_all(fds[1]);
+    ::close(fds[1]);
+    reader.join();
+    ::close(fds[0]);
+    return text;
+}
+
+// Writes around and beyond the buffer's edge, however large the console
+// made its buffer, reach the pipe whole and in order.
+TEST(ConsoleOutput, PassesWritesLongerThanItsBufferWhole)
+{
+    // A part's length: `buffers` whole buffers and `more` bytes.
+    struct Length {
+        std::size_t buffers;
+        std::ptrdiff_t more;
+    };
+    const std::vector<Length> cases[] = {
+        {{0, 4}, {2, 12345}, {0, 4}},  // one write of more than two buffers
+        {{0, 4}, {1, -4}, {0, 1}},     // exactly filling the buffer, then one byte
+        {{1, 0}, {1, 0}},              // whole buffers
+        {{1, 1}},
+    };
+    for (const std::vector<Length>& lengths : cases) {
+        std::string expected;
+        const std::string written = through_pipe([&](int fd) {
+            Console_output out(fd);
+            for (const Length length : lengths) {
+                const std::size_t size = length.buffers * out.capacity() + length.more;
+                // Bytes that tell their position, so a part lost, doubled
+                // or moved shows.
+                std::string part;
+                for (std::size_t i = 0; i < size; ++i)
+                    part += static_cast<char>('a' + (expected.size() + i) % 23);
+                out.write(part);
+                expected += part;
+            }
+            EXPECT_TRUE(out.flush());
+        });
+        EXPECT_TRUE(written == expected) << written.size() << " bytes written of " << expected.size();
+    }
+}
+
 TEST(ConsoleOutput, ReportsAFailedWriteAndEndsInput)
 {
     const int full = ::open("/dev/full", O_WRONLY);
