@@ -80,11 +80,11 @@ ssize_t read_some(int fd, char* buffer, std::size_t capacity)
 // Never below 64 KiB, so nothing is written out more often than into a
 // file; never above 1 MiB, however large someone made the pipe.
 constexpr std::size_t smallest_buffer = 1 << 16;
-constexpr std::size_t largest_buffer = 1 << 20;
 
 std::size_t output_buffer_size([[maybe_unused]] int fd)
 {
 #if defined(F_SETPIPE_SZ) && !defined(__EMSCRIPTEN__)
+    constexpr std::size_t largest_buffer = 1 << 20;
     ::fcntl(fd, F_SETPIPE_SZ, static_cast<int>(largest_buffer));
     const int pipe_size = ::fcntl(fd, F_GETPIPE_SZ);  // fails where fd is no pipe
     if (pipe_size > 0)
