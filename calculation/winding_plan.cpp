@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <iterator>
 #include <numbers>
 
@@ -144,7 +143,8 @@ Wire_choice choose_wire(std::span<const Wire> wires, float diameter)
 {
     if (!std::isfinite(diameter))
         return {Wire_fit::none, 0, 0.0f, 0.0f};
-    const auto wire = std::ranges::lower_bound(wires, diameter, std::less<>{}, &Wire::diameter);
+    const auto wire = std::lower_bound(wires.begin(), wires.end(), diameter,
+                                       [](const Wire& w, float d) { return w.diameter < d; });
     if (wire != wires.end())
         return {Wire_fit::single, static_cast<std::size_t>(wire - wires.begin()), 0.0f, 0.0f};
     // n wires of d / sqrt(n) have together the copper of one of d.
