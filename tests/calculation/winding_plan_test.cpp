@@ -109,7 +109,8 @@ TEST(RegulatedTurns, RaisesTheTurnsByThePercentage)
 TEST(RegulatedTurns, WithoutAllowanceKeepsTheTurnsBitForBit)
 {
     for (const float turns : sweep(1e-30f, 3e38f, 1.37f))
-        ASSERT_EQ(std::bit_cast<std::uint32_t>(regulated_turns(turns, 0.0)), std::bit_cast<std::uint32_t>(turns))
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(regulated_turns(turns, 0.0)),
+                  std::bit_cast<std::uint32_t>(turns))
             << turns;
 }
 
@@ -135,8 +136,9 @@ TEST(BareCopper, CarriesTheCurrentAtTheDensity)
     };
     for (const Copper_case& c : cases) {
         const Bare_copper copper = bare_copper(c.current, c.current_density);
-        EXPECT_EQ(figure_text(copper.cross_section), c.cross_section) << c.current << " A at " << c.current_density;
-        EXPECT_EQ(figure_text(copper.diameter), c.diameter) << c.current << " A at " << c.current_density;
+        const std::string where = std::to_string(c.current) + " A at " + std::to_string(c.current_density);
+        EXPECT_EQ(figure_text(copper.cross_section), c.cross_section) << where;
+        EXPECT_EQ(figure_text(copper.diameter), c.diameter) << where;
     }
 }
 
@@ -234,9 +236,17 @@ struct Choice_case {
     const char* awg;
 };
 
+void check_choices(std::initializer_list<Choice_case> cases)
+{
+    for (const Choice_case& c : cases) {
+        EXPECT_EQ(described(choose_wire(metric_wires(), c.diameter), false), c.metric) << c.diameter << " mm";
+        EXPECT_EQ(described(choose_wire(awg_wires(), c.diameter), true), c.awg) << c.diameter << " mm";
+    }
+}
+
 TEST(ChooseWire, TakesTheThinnestNotThinner)
 {
-    const Choice_case cases[] = {
+    check_choices({
         {1.13984f, "1.180", "17"},  // 2.55102 A at 2.5 A/mm2
         {0.360447f, "0.375", "27"},  // 0.255102 A at 2.5 A/mm2
         {1.18f, "1.180", "16"},      // exactly a wire
@@ -244,26 +254,18 @@ TEST(ChooseWire, TakesTheThinnestNotThinner)
         {0.1f, "0.100", "38"},
         {3.15f, "3.150", "8"},
         {8.25146f, "2 x 5.835 or 3 x 4.764", "0"},
-    };
-    for (const Choice_case& c : cases) {
-        EXPECT_EQ(described(choose_wire(metric_wires(), c.diameter), false), c.metric) << c.diameter << " mm";
-        EXPECT_EQ(described(choose_wire(awg_wires(), c.diameter), true), c.awg) << c.diameter << " mm";
-    }
+    });
 }
 
 TEST(ChooseWire, GivesTheThinnestBelowTheTableAndParallelWiresAboveIt)
 {
-    const Choice_case cases[] = {
+    check_choices({
         {0.05f, "0.100", "40"},
         {0.0f, "0.100", "40"},
         {3.19154f, "2 x 2.257 or 3 x 1.843", "8"},  // 20 A at 2.5 A/mm2
         {9.0f, "2 x 6.364 or 3 x 5.196", "2 x 6.364 or 3 x 5.196"},
         {3e38f, "2 x 2.12132e+38 or 3 x 1.73205e+38", "2 x 2.12132e+38 or 3 x 1.73205e+38"},
-    };
-    for (const Choice_case& c : cases) {
-        EXPECT_EQ(described(choose_wire(metric_wires(), c.diameter), false), c.metric) << c.diameter << " mm";
-        EXPECT_EQ(described(choose_wire(awg_wires(), c.diameter), true), c.awg) << c.diameter << " mm";
-    }
+    });
 }
 
 TEST(ChooseWire, HasNoWireForAnInfiniteOrMissingDiameter)
@@ -417,9 +419,10 @@ TEST(WrittenForms, AgreeWithPrintf)
         const int exponent = std::atoi(expected + 5);
         if (value == 0.0f || exponent < -4 || exponent > 5)
             continue;
-        const std::string fixed = exponent >= 2 ? digits + std::string(exponent - 2, '0')
-                                : exponent >= 0 ? digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1)
-                                                : "0." + std::string(-exponent - 1, '0') + digits;
+        const std::string fixed =
+            exponent >= 2   ? digits + std::string(exponent - 2, '0')
+            : exponent >= 0 ? digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1)
+                            : "0." + std::string(-exponent - 1, '0') + digits;
         ASSERT_EQ(format_three_significant(value).view(), fixed) << "bits " << bits;
     }
 }
