@@ -214,13 +214,16 @@ TEST(WireTables, GiveEachWiresCrossSection)
         EXPECT_EQ(figure_text(c.wire.cross_section), c.cross_section) << c.wire.diameter << " mm";
 }
 
-// A choice as a person would read it: the metric diameter or the gauge.
+// A choice as a person would read it: the metric diameter, or the gauge
+// with its diameter.
 std::string described(const Wire_choice& choice, bool awg)
 {
     switch (choice.fit) {
-    case Wire_fit::single:
-        return awg ? std::to_string(awg_gauge(choice.index))
-                   : std::string(format_three_decimals(metric_wires()[choice.index].diameter).view());
+    case Wire_fit::single: {
+        const Wire& wire = (awg ? awg_wires() : metric_wires())[choice.index];
+        const std::string diameter(format_three_decimals(wire.diameter).view());
+        return awg ? std::to_string(awg_gauge(choice.index)) + " (" + diameter + ")" : diameter;
+    }
     case Wire_fit::parallel:
         return "2 x " + std::string(format_three_decimals(choice.each_of_two).view()) + " or 3 x "
              + std::string(format_three_decimals(choice.each_of_three).view());
@@ -247,22 +250,22 @@ void check_choices(std::initializer_list<Choice_case> cases)
 TEST(ChooseWire, TakesTheThinnestNotThinner)
 {
     check_choices({
-        {1.13984f, "1.180", "17"},  // 2.55102 A at 2.5 A/mm2
-        {0.360447f, "0.375", "27"},  // 0.255102 A at 2.5 A/mm2
-        {1.18f, "1.180", "16"},      // exactly a wire
-        {std::nextafter(1.18f, 2.0f), "1.250", "16"},
-        {0.1f, "0.100", "38"},
-        {3.15f, "3.150", "8"},
-        {8.25146f, "2 x 5.835 or 3 x 4.764", "0"},
+        {1.13984f, "1.180", "17 (1.150)"},   // 2.55102 A at 2.5 A/mm2
+        {0.360447f, "0.375", "27 (0.361)"},  // 0.255102 A at 2.5 A/mm2
+        {1.18f, "1.180", "16 (1.291)"},      // exactly a wire
+        {std::nextafter(1.18f, 2.0f), "1.250", "16 (1.291)"},
+        {0.1f, "0.100", "38 (0.101)"},
+        {3.15f, "3.150", "8 (3.264)"},
+        {8.25146f, "2 x 5.835 or 3 x 4.764", "0 (8.251)"},
     });
 }
 
 TEST(ChooseWire, GivesTheThinnestBelowTheTableAndParallelWiresAboveIt)
 {
     check_choices({
-        {0.05f, "0.100", "40"},
-        {0.0f, "0.100", "40"},
-        {3.19154f, "2 x 2.257 or 3 x 1.843", "8"},  // 20 A at 2.5 A/mm2
+        {0.05f, "0.100", "40 (0.080)"},
+        {0.0f, "0.100", "40 (0.080)"},
+        {3.19154f, "2 x 2.257 or 3 x 1.843", "8 (3.264)"},  // 20 A at 2.5 A/mm2
         {9.0f, "2 x 6.364 or 3 x 5.196", "2 x 6.364 or 3 x 5.196"},
         {3e38f, "2 x 2.12132e+38 or 3 x 1.73205e+38", "2 x 2.12132e+38 or 3 x 1.73205e+38"},
     });
