@@ -5,7 +5,7 @@ Generates a million mixed cycles (a quarter each: full report, power report,
 help then power report, rejected menu choice), checks the program's output
 byte for byte against an independent computation of the expected text, then
 prints how long the program takes beside cat of the same output through the
-same pipe, and its start-up beside /bin/true, each the median of runs taken
+same pipe, and its start-up beside /bin/true: each the median of runs taken
 in turns with its yardstick.
 
 usage: batch.py PROGRAM [--cycles N] [--runs N] [--work DIR]"""
@@ -96,14 +96,13 @@ def output_is_exact(program, given, expected):
         return child.wait() == 0 and exact
 
 
-def side_by_side(measures, runs):
-    """The median of each measure's seconds, run in turns so that all of
-    them meet the same load on the machine."""
-    seconds = [[] for _ in measures]
-    for _ in range(runs):
-        for measure, taken in zip(measures, seconds):
-            taken.append(measure())
-    return [statistics.median(taken) for taken in seconds]
+def side_by_side(measure, yardstick, runs):
+    """Runs both measures in turns, so that each pair meets the same load
+    on the machine: the median of the pairs' ratios, and the median seconds
+    of each."""
+    pairs = [(measure(), yardstick()) for _ in range(runs)]
+    return (statistics.median(a / b for a, b in pairs),
+            statistics.median(a for a, _ in pairs), statistics.median(b for _, b in pairs))
 
 
 def wall_time(command):
@@ -139,19 +138,16 @@ def main():
         size = os.path.getsize(expected)
         print(f"batch: {args.cycles} cycles, {os.path.getsize(given)} bytes in, {size} bytes out, output exact")
 
-        program_time, cat_time = side_by_side([
+        ratio, program_time, cat_time = side_by_side(
             lambda: wall_time(f"cat '{given}' | '{program}' | cat > /dev/null"),
-            lambda: wall_time(f"cat '{expected}' | cat > /dev/null"),
-        ], args.runs)
-        print(f"batch_time_ratio_to_cat: {program_time / cat_time:.2f} (at most 1.0)"
-              f"  [{program_time:.3f} s against {cat_time:.3f} s, medians of {args.runs} runs each]")
+            lambda: wall_time(f"cat '{expected}' | cat > /dev/null"), args.runs)
+        print(f"batch_time_ratio_to_cat: {ratio:.2f} (at most 1.0)"
+              f"  [{program_time:.3f} s against {cat_time:.3f} s; medians of {args.runs} runs in turns]")
 
         starts = 2000
-        own_time, true_time = side_by_side([
-            lambda: startup_time(program, starts),
-            lambda: startup_time("/bin/true", starts),
-        ], 3)
-        print(f"startup_ratio_to_true: {own_time / true_time:.2f} (at most 1.1)"
+        ratio, own_time, true_time = side_by_side(
+            lambda: startup_time(program, starts), lambda: startup_time("/bin/true", starts), 3)
+        print(f"startup_ratio_to_true: {ratio:.2f} (at most 1.1)"
               f"  [{own_time / starts * 1e6:.0f} us against {true_time / starts * 1e6:.0f} us]")
     finally:
         if not args.work:
