@@ -45,10 +45,11 @@ ssize_t read_some(int, char* buffer, std::size_t capacity)
 ssize_t write_some(int fd, const char* data, std::size_t size) { return ::write(fd, data, size); }
 ssize_t read_some(int fd, char* buffer, std::size_t capacity) { return ::read(fd, buffer, capacity); }
 #else
-// A descriptor that another program made non-blocking (an event loop, a
-// parent sharing its pipe) refuses with EAGAIN instead of waiting: wait
-// for it here, as a blocking one would. False, with errno set, when even
-// waiting fails.
+// Whether a read or write that has just failed may be tried again. A
+// descriptor that another program made non-blocking (an event loop, a
+// parent sharing its pipe) refuses with EAGAIN instead of waiting: wait for
+// it here, as a blocking one would. Any other failure stands, and so does a
+// failing wait, with its errno.
 bool waited_for(int fd, short event)
 {
     if (errno != EAGAIN && errno != EWOULDBLOCK)
@@ -74,8 +75,8 @@ ssize_t read_some(int fd, char* buffer, std::size_t capacity)
 }
 #endif
 
-// Into a pipe, a write of the pipe's whole size wakes its reader once per
-// pipeful. 1 MiB is the most that an unprivileged process may ask for by
+// Into a pipe, a buffer of the pipe's size fills it with each write, so the
+// program and its reader take turns once per pipeful. 1 MiB is the most that an unprivileged process may ask for by
 // default (fs.pipe-max-size); where it is refused, the pipe keeps its size.
 // Never below 64 KiB, so nothing is written out more often than into a
 // file; never above 1 MiB, however large someone made the pipe.
