@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "calculation/core_figures.hpp"
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 
 // Narrowing a double beyond the float range gives an infinity, as IEEE 754
@@ -21,7 +19,8 @@ constexpr double turns_constant = 37.54;
 // every quotient that is a NaN becomes x86's, whatever the machine.
 float quotient_figure(double quotient)
 {
-    constexpr auto x86_default_nan = std::bit_cast<float>(std::uint32_t{0xFFC0'0000});
+    // Quiet, no payload, sign set: 0xFFC00000.
+    constexpr float x86_default_nan = -std::numeric_limits<float>::quiet_NaN();
     return std::isnan(quotient) ? x86_default_nan : static_cast<float>(quotient);
 }
 }  // namespace

@@ -5,6 +5,8 @@
 # to run what is built, loading those libraries from there.
 set(CMAKE_SYSTEM_NAME Linux)
 
+# C too, for GoogleTest's project, which enables both languages.
+set(CMAKE_C_COMPILER ${cross_triplet}-gcc)
 set(CMAKE_CXX_COMPILER ${cross_triplet}-g++)
 set(CMAKE_FIND_ROOT_PATH /usr/${cross_triplet})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
