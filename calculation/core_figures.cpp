@@ -11,7 +11,6 @@ static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<doubl
 namespace {
 constexpr float power_factor = 60.0f;
 constexpr float power_divisor = 49.0f;
-constexpr double turns_constant = 37.54;
 
 // A division makes a NaN from numbers (0/0, infinity/infinity; input never
 // holds one). x86 gives its default NaN, quiet with the sign bit set, which
