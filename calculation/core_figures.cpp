@@ -11,18 +11,14 @@ static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<doubl
 namespace {
 constexpr float power_factor = 60.0f;
 constexpr float power_divisor = 49.0f;
+}  // namespace
 
-// A division makes a NaN from numbers (0/0, infinity/infinity; input never
-// holds one). x86 gives its default NaN, quiet with the sign bit set, which
-// the figure writes "-NaN"; ARM and WebAssembly may clear that sign. So
-// every quotient that is a NaN becomes x86's, whatever the machine.
-float quotient_figure(double quotient)
+float stored_figure(double value)
 {
     // Quiet, no payload, sign set: 0xFFC00000.
     constexpr float x86_default_nan = -std::numeric_limits<float>::quiet_NaN();
-    return std::isnan(quotient) ? x86_default_nan : static_cast<float>(quotient);
+    return std::isnan(value) ? x86_default_nan : static_cast<float>(value);
 }
-}  // namespace
 
 float core_power(float area)
 {
@@ -35,10 +31,10 @@ float core_power(float area)
 
 float winding_turns(float voltage, float area)
 {
-    return quotient_figure(double(voltage) * turns_constant / double(area));
+    return stored_figure(double(voltage) * turns_constant / double(area));
 }
 
 float winding_current(float power, float voltage)
 {
-    return quotient_figure(double(power) / double(voltage));
+    return stored_figure(double(power) / double(voltage));
 }
