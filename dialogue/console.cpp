@@ -76,10 +76,11 @@ ssize_t read_some(int fd, char* buffer, std::size_t capacity)
 #endif
 
 // Into a pipe, a buffer of the pipe's size fills it with each write, so the
-// program and its reader take turns once per pipeful. 1 MiB is the most that an unprivileged process may ask for by
-// default (fs.pipe-max-size); where it is refused, the pipe keeps its size.
-// Never below 64 KiB, so nothing is written out more often than into a
-// file; never above 1 MiB, however large someone made the pipe.
+// program and its reader take turns once per pipeful. 1 MiB is the most
+// that an unprivileged process may ask for by default (fs.pipe-max-size);
+// where it is refused, the pipe keeps its size. Never below 64 KiB, so
+// nothing is written out more often than into a file; never above 1 MiB,
+// however large someone made the pipe.
 constexpr std::size_t smallest_buffer = 1 << 16;
 
 std::size_t output_buffer_size([[maybe_unused]] int fd)
