@@ -60,13 +60,13 @@ std::optional<Rounded> round_to_six_digits(float magnitude)
 {
     // Within this range every integer below stays under 2^111, well short
     // of where 128-bit arithmetic wraps. The leading digit's exponent (the
-    // estimate below) is -21 .. 29,
-    // so scale is -24 .. 26. For scale >= 0 the value is below 10^7 < 2^24,
-    // so binary_exponent <= 0: numerator = mantissa * 10^scale < 2^24 * 10^26
-    // < 2^111, and the denominator is at most 10 * 2^shift with shift <= 90,
-    // as 1e-20 > 2^-67. For scale < 0 the value is at least 10^6 > 2^19, so
-    // shift <= 4: numerator = the value < 1e30 < 2^100, and the denominator
-    // is below 10^25 * 2^4 < 2^88. The remainder is below the denominator.
+    // estimate below) is -21 .. 29, so scale is -24 .. 26. For scale >= 0
+    // the value is below 10^7 < 2^24, so binary_exponent <= 0: numerator =
+    // mantissa * 10^scale < 2^24 * 10^26 < 2^111, and the denominator is at
+    // most 10 * 2^shift with shift <= 90, as 1e-20 > 2^-67. For scale < 0
+    // the value is at least 10^6 > 2^19, so shift <= 4: numerator = the
+    // value < 1e30 < 2^100, and the denominator is below 10^25 * 2^4 <
+    // 2^88. The remainder is below the denominator.
     if (!(magnitude >= lowest_exact && magnitude < beyond_exact))
         return std::nullopt;
     std::uint32_t bits;
