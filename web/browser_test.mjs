@@ -41,7 +41,7 @@ const figures5 = ["30.6122", "900.96", "90.096", "0.255102", "2.55102"];
 const figures5At250 = ["30.6122", "1877", "90.096", "0.122449", "2.55102"];
 
 const desktop = { width: 1000, height: 900 };
-const phone = { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
+const phone = { width: 390, height: 844, isMobile: true, hasTouch: true };
 
 const chromium = await launchChromium();
 if (!chromium) {
@@ -140,15 +140,15 @@ async function openTerminal(address = url, options = {}) {
 
 const tests = {
     async "two cycles typed at a desktop show the console's report lines exactly"() {
-        const view = await openTerminal();
+        const view = await openTerminal(`${url}#area=5&input_voltage=120&output_voltage=12`);
         await view.fullCycle(["1", "5", "0", "120", "12"]);
         await view.showsReport(figures5);
-        // A power-only cycle, answers typed ahead on one line.
         await view.waitFor(menuLine, { count: 2, typed: true });
+        await view.page.screenshot({ path: path.join(screenshots, "web-desktop.png"), fullPage: true });
+        // A power-only cycle, answers typed ahead on one line.
         await view.answer("1 10 1");
         await view.waitFor(dialogue.powerReport("122.449").trim());
         await view.waitFor(menuLine, { count: 3, typed: true });
-        await view.page.screenshot({ path: path.join(screenshots, "terminal-desktop.png") });
         await view.close();
     },
 
@@ -265,7 +265,7 @@ const tests = {
     },
 
     async "Reiniciar during a flood of output shows nothing of the old run, and lets it go"() {
-        // Every instance of the program that the page makes, held weakly.
+        // Every instance of WebAssembly that the page makes, held weakly.
         const view = await openTerminal(url, {
             beforeLoad: () => {
                 const made = [];
@@ -289,12 +289,12 @@ const tests = {
         if (lines.some((line) => line.includes("Introdusca") || line.includes("La potencia")))
             throw new Error(`the old run's text after Reiniciar:\n${lines.join("\n")}`);
         // Each run's instance, with its memory, is let go: after 100
-        // restarts only the current run's is alive.
+        // restarts only the form's and the current run's are alive.
         for (let i = 0; i < 100; ++i) await view.page.click("#restart");
         await view.waitFor(menuLine, { typed: true });
         await (await view.page.createCDPSession()).send("HeapProfiler.collectGarbage");
         const alive = await view.page.evaluate(() => window.liveInstances());
-        if (alive !== 1) throw new Error(`${alive} runs of the program alive after 100 restarts`);
+        if (alive !== 2) throw new Error(`${alive} instances of WebAssembly alive after 100 restarts`);
         // Ctrl-C without a selection starts a fresh run too.
         await view.answer("1");
         await view.waitFor(dialogue.areaPrompt.trim(), { typed: true });
@@ -392,7 +392,10 @@ const tests = {
         await view.page.type("input[name=answer]", "12");
         await view.page.keyboard.press("Enter");
         await view.showsReport(figures5);
-        await view.page.screenshot({ path: path.join(screenshots, "phone.png"), fullPage: true });
+        await view.page.evaluate(() => window.scrollTo(0, 0));
+        await view.page.screenshot({ path: path.join(screenshots, "web-phone-form.png") });
+        await view.page.$eval("#answer-form", (answerLine) => answerLine.scrollIntoView({ block: "end" }));
+        await view.page.screenshot({ path: path.join(screenshots, "web-phone-terminal.png") });
         await view.close();
     },
 
@@ -449,7 +452,6 @@ const tests = {
         const { installabilityErrors } = await session.send("Page.getInstallabilityErrors");
         if (errors.length > 0 || !manifest || installabilityErrors.length > 0)
             throw new Error(`manifest ${JSON.stringify(errors)}, not installable: ${JSON.stringify(installabilityErrors)}`);
-        await view.page.screenshot({ path: path.join(screenshots, "form-desktop.png") });
         await view.close();
         await server.stop();
         const offline = await openTerminal(`${url}#area=5&input_voltage=120&output_voltage=12`);

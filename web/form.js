@@ -9,16 +9,29 @@
 (() => {
     const form = document.getElementById("calculation");
     const encoder = new TextEncoder();
-    let calculator = null;  // the module, once it is ready
-    let fieldNames = [];
-    let resultNames = [];
+    const decoder = new TextDecoder();
 
+    // The module, from the page's own copy of it. It imports two functions:
+    // it never exits, and no view of its memory outlives a call that may
+    // grow it.
+    const calculator = new WebAssembly.Instance(new WebAssembly.Module(zelpomixModuleBytes("form-module")), {
+        wasi_snapshot_preview1: { proc_exit: (status) => { throw new Error(`the form's module stopped: ${status}`); } },
+        env: { emscripten_notify_memory_growth: () => {} },
+    }).exports;
+    calculator._initialize();
+    const memory = () => new Uint8Array(calculator.memory.buffer);
+    const textAt = (at) => {
+        const bytes = memory();
+        return decoder.decode(bytes.subarray(at, bytes.indexOf(0, at)));
+    };
     // Names that the module gives, from index 0 until it gives none.
     const namesOf = (name) => {
         const names = [];
-        for (let at = name(0); at !== 0; at = name(names.length)) names.push(calculator.UTF8ToString(at));
+        for (let at = name(0); at !== 0; at = name(names.length)) names.push(textAt(at));
         return names;
     };
+    const fieldNames = namesOf(calculator.form_field_name);
+    const resultNames = namesOf(calculator.form_result_name);
     const element = (name) => {
         const found = form.elements.namedItem(name);
         if (!found) throw new Error(`the form has no element named ${name}`);
@@ -26,21 +39,20 @@
     };
 
     function calculate() {
-        if (!calculator) return;  // typed while loading: calculated once it is ready
         fieldNames.forEach((name, index) => {
             const bytes = encoder.encode(element(name).value);
-            calculator.HEAPU8.set(bytes, calculator._form_field_text(index, bytes.length));
+            memory().set(bytes, calculator.form_field_text(index, bytes.length));
         });
-        calculator._form_calculate();
+        calculator.form_calculate();
         fieldNames.forEach((name, index) => {
             const field = element(name);
-            const message = calculator.UTF8ToString(calculator._form_field_message(index));
+            const message = textAt(calculator.form_field_message(index));
             if (message) field.setAttribute("aria-invalid", "true");
             else field.removeAttribute("aria-invalid");
             document.getElementById(field.getAttribute("aria-describedby")).textContent = message;
         });
         resultNames.forEach((name, index) => {
-            element(name).value = calculator.UTF8ToString(calculator._form_result_text(index));
+            element(name).value = textAt(calculator.form_result_text(index));
         });
     }
 
@@ -76,16 +88,8 @@
         fillFromAddress({ all: true });
         calculate();
     });
+    // What was typed before this script ran is calculated now.
     fillFromAddress({ all: false });
     keepInAddress();
-
-    // Emscripten gives its module's promise as "ready" up to 3.1.x (as
-    // Debian has it), and the promise itself later.
-    const created = createZelpomixForm({ wasmBinary: zelpomixModuleBytes("form-module") });
-    Promise.resolve(created.ready ?? created).then((module) => {
-        calculator = module;
-        fieldNames = namesOf(module._form_field_name);
-        resultNames = namesOf(module._form_result_name);
-        calculate();
-    });
+    calculate();
 })();

@@ -3,6 +3,8 @@
 // the page's policy lets no script run from: <script type="application/wasm"
 // id="...">. Hex rather than base64 because it keeps the module's bytes
 // aligned, so that gzip finds their repeats (a quarter fewer bytes to send).
+// The page's first script: the form and the terminal both use it.
+"use strict";
 function zelpomixModuleBytes(id) {
     const hex = document.getElementById(id).textContent;
     const digit = (at) => {
