@@ -34,7 +34,6 @@ function drawNext() {
 }
 
 let terminal = null;
-let fit = null;
 
 // Where the editable part of the screen starts, after all output and every
 // line given: its row (a marker follows it as the screen scrolls) and its
@@ -199,7 +198,7 @@ function openTerminal() {
     Terminal.strings.promptLabel = "Respuestas para el programa";
     Terminal.strings.tooMuchOutput = "Demasiado texto para leerlo en voz alta: recorra las filas para leerlo";
     terminal = new Terminal({ convertEol: true, cursorBlink: true, fontSize: 15 });
-    fit = new FitAddon.FitAddon();
+    const fit = new FitAddon.FitAddon();
     terminal.loadAddon(fit);
     terminal.open(terminalElement);
     fit.fit();

@@ -2,16 +2,11 @@
 # Writes the site's service worker from its template, with the files it
 # keeps and a version taken from their content.
 #   cmake -D SITE=<folder> -D FILES=<name,...> -D TEMPLATE=<sw.js> -P service_worker.cmake
-# "./" in FILES is the folder itself, served as its index.html.
 string(REPLACE "," ";" FILES "${FILES}")
 set(digests "")
 set(quoted "")
 foreach(file IN LISTS FILES)
-    if(file STREQUAL "./")
-        file(SHA256 ${SITE}/index.html digest)
-    else()
-        file(SHA256 ${SITE}/${file} digest)
-    endif()
+    file(SHA256 ${SITE}/${file} digest)
     string(APPEND digests "${digest}  ${file}\n")
     list(APPEND quoted "\"${file}\"")
 endforeach()

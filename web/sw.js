@@ -29,13 +29,15 @@ self.addEventListener("activate", (event) => {
 
 self.addEventListener("fetch", (event) => {
     // A page's address keeps its fragment here (the form's values), and
-    // may carry a query: neither changes the file.
+    // may carry a query: neither changes the file. A folder is its
+    // index.html.
     const url = new URL(event.request.url);
     url.search = "";
     url.hash = "";
+    if (url.pathname.endsWith("/")) url.pathname += "index.html";
     if (event.request.method !== "GET" || !kept.has(url.href)) return;
     event.respondWith((async () => {
-        const cached = await caches.match(event.request, { cacheName, ignoreSearch: true });
+        const cached = await caches.match(url.href, { cacheName });
         return cached ?? fetch(event.request);
     })());
 });
