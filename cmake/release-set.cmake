@@ -22,9 +22,10 @@ if(SOURCE_TARBALL)
             "not committed yet that the packages were built with:\n${changes}")
     endif()
     # git archive fills packaging/source-date-epoch, and gives every file the
-    # commit's time and root as owner, in the tree's order.
+    # commit's time and root as owner, in the tree's order; the modes it
+    # writes follow tar.umask, which a user's configuration may change.
     execute_process(
-        COMMAND ${GIT_EXECUTABLE} archive --format=tar --prefix=${PREFIX}/ HEAD
+        COMMAND ${GIT_EXECUTABLE} -c tar.umask=0022 archive --format=tar --prefix=${PREFIX}/ HEAD
         COMMAND gzip -9n
         WORKING_DIRECTORY ${SOURCE_DIR}
         OUTPUT_FILE ${DIST_DIR}/${SOURCE_TARBALL}
