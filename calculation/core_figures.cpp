@@ -10,7 +10,6 @@ static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<doubl
 namespace {
 constexpr float power_factor = 60.0f;
 constexpr float power_divisor = 49.0f;
-constexpr double turns_constant = 37.54;
 }  // namespace
 
 float core_power(float area)

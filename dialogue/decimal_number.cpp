@@ -2,13 +2,17 @@
 #include "dialogue/decimal_number.hpp"
 
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cstdlib>
 #include <limits>
 #include <system_error>
 
-// The final narrowing to float rounds and overflows as IEEE 754 defines.
+// The final narrowing to float rounds and overflows as IEEE 754 defines,
+// and the fast path's one operation is rounded once, to double, not to a
+// wider format first.
 static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559);
+static_assert(FLT_EVAL_METHOD == 0);
 
 void Decimal_number::keep(char digit)
 {
@@ -57,18 +61,18 @@ float Decimal_number::to_float() const
         // Decimal exponent of the leading digit; doubles span -324 to 308.
         const std::int64_t leading = exponent + static_cast<std::int64_t>(count_) - 1;
         if (count_ <= fast_digits && exponent >= -fast_exponent && exponent <= fast_exponent) {
-            // Digits below 10^15 and powers of ten up to 10^22 are exact
-            // doubles, so a single multiplication or division is rounded
-            // correctly.
             constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
             const auto value = static_cast<double>(fast_value_);
             magnitude = exponent < 0 ? value / powers[-exponent] : value * powers[exponent];
-        } else if (leading > 400) {
+        } else if (leading > out_of_range_exponent) {
             magnitude = infinity;
-        } else if (leading >= -400) {
-            char text[kept_digits + 32];
+        } else if (leading >= -out_of_range_exponent) {
+            // The digits, one for the dropped ones, 'e', an exponent of at
+            // most five characters (-1200 .. 400: the leading digit's place
+            // less up to 800 digits, less one) and strtod's terminator.
+            char text[kept_digits + 1 + 1 + 5 + 1];
             char* end = std::copy(digits_, digits_ + count_, text);
             std::int64_t written_exponent = exponent;
             if (dropped_non_zero_) {

@@ -20,15 +20,39 @@ public:
 private:
     void keep(char digit);
 
-    // A double's halfway points have at most 767 significant digits, so
-    // this many, plus whether any non-zero digit was dropped, decide its
-    // rounding exactly.
+    // How many significant digits decide the rounding to double exactly.
+    // A halfway point between two adjacent doubles is an odd multiple of
+    // 2^-1075 or of a larger power of two, so it is N / 10^k with N odd
+    // times a power of 5: it has no trailing zeros, and at most as many
+    // significant digits as (2^54 - 1) * 5^1075, which has 768 (16.3 +
+    // 751.4 digits). Keep 800 digits and note whether a dropped one was
+    // not zero: the kept digits D and the value x then satisfy
+    // D <= x < D + u, u a unit in the 800th digit, and a halfway point of
+    // at most 800 digits with the same leading digit as D is a multiple of
+    // u, so none lies strictly between D and x. Writing one more digit 1
+    // after D when something was dropped gives a value strictly inside
+    // (D, D + u) too: it rounds as x does.
     static constexpr std::size_t kept_digits = 800;
-    // Beyond this the value is infinite or zero whatever its digits.
-    static constexpr std::int64_t exponent_limit = 1'000'000'000;
 
-    // Up to this many digits, with a small enough exponent, one exact
-    // double operation rounds correctly.
+    // The exponent stops growing at this size, so exponent_ * 10 + 9 stays
+    // below 2^63. |scale_| is at most the number of digits read, which for
+    // any input a process can read (10^17 bytes is 100 PB) is below
+    // 10^17 - 1201; a saturated exponent then puts the leading digit more
+    // than out_of_range_exponent places from the point, up to 800 digits
+    // included: the value is infinite or zero, as the exact exponent
+    // would make it.
+    static constexpr std::int64_t exponent_limit = 100'000'000'000'000'000;
+
+    // A value whose leading digit is at 10^e with e above this is at least
+    // 10^401, above the largest double (1.8 * 10^308): infinite. With e
+    // below minus this it is below 10^-400, under half the smallest double
+    // (4.9 * 10^-324 / 2): zero. Either way with the sign it had.
+    static constexpr std::int64_t out_of_range_exponent = 400;
+
+    // Clinger's fast path: up to 15 digits the integer is below 10^15 <
+    // 2^53, and 10^k for k <= 22 is 2^k * 5^k with 5^22 < 2^53, so both are
+    // exact doubles, and one IEEE multiplication or division of them is
+    // the correctly rounded value.
     static constexpr std::size_t fast_digits = 15;
     static constexpr std::int64_t fast_exponent = 22;
 
