@@ -11,10 +11,17 @@
 include(${CMAKE_CURRENT_LIST_DIR}/source-date-epoch.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/release-files.cmake)
 
-# Whoever publishes the packages sets this; lintian flags the placeholder.
+# Whoever publishes the packages sets this, in the cache or in the
+# environment (which reaches every part of the release set); lintian flags
+# the placeholder.
 set(maintainer_placeholder_address zelpomix@invalid)
 set(maintainer_placeholder "zelpomix developers <${maintainer_placeholder_address}>")
-set(ZELPOMIX_MAINTAINER "${maintainer_placeholder}"
+if(DEFINED ENV{ZELPOMIX_MAINTAINER})
+    set(maintainer_default "$ENV{ZELPOMIX_MAINTAINER}")
+else()
+    set(maintainer_default "${maintainer_placeholder}")
+endif()
+set(ZELPOMIX_MAINTAINER "${maintainer_default}"
     CACHE STRING "Maintainer named in the packages and the manual pages")
 
 set(CPACK_PACKAGE_NAME zelpomix)
