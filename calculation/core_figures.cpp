@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "calculation/core_figures.hpp"
 
+#include <cmath>
 #include <limits>
 
 // Narrowing a double beyond the float range gives an infinity, as IEEE 754
@@ -12,19 +13,28 @@ constexpr float power_factor = 60.0f;
 constexpr float power_divisor = 49.0f;
 }  // namespace
 
+float stored_figure(double value)
+{
+    // Quiet, no payload, sign set: 0xFFC00000.
+    constexpr float x86_default_nan = -std::numeric_limits<float>::quiet_NaN();
+    return std::isnan(value) ? x86_default_nan : static_cast<float>(value);
+}
+
 float core_power(float area)
 {
     // The product is stored as a float before the division: two roundings.
+    // Neither step makes a NaN: a square times 60 is a number or +infinity,
+    // and so is either over 49.
     const float product = static_cast<float>(double(area) * double(area) * double(power_factor));
     return static_cast<float>(double(product) / double(power_divisor));
 }
 
 float winding_turns(float voltage, float area)
 {
-    return static_cast<float>(double(voltage) * turns_constant / double(area));
+    return stored_figure(double(voltage) * turns_constant / double(area));
 }
 
 float winding_current(float power, float voltage)
 {
-    return static_cast<float>(double(power) / double(voltage));
+    return stored_figure(double(power) / double(voltage));
 }

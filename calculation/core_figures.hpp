@@ -11,6 +11,13 @@ inline constexpr double console_frequency = 50.0;    // Hz
 inline constexpr double console_flux_density = 1.2;  // T
 inline constexpr double turns_constant = 37.54;
 
+// A figure evaluated in double precision, stored as a float. Arithmetic
+// makes a NaN from numbers (0/0, infinity/infinity, the square root of a
+// negative; input never holds one), and x86 makes it quiet with the sign
+// bit set, written "-NaN"; ARM and WebAssembly may clear that sign. So a
+// NaN is stored as x86's, and a figure's text is the same on every machine.
+float stored_figure(double value);
+
 // Power in watts that a core of `area` cm2 can handle: 60 * area^2 / 49.
 float core_power(float area);
 

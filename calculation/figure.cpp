@@ -11,9 +11,17 @@
 #include <iterator>
 #include <optional>
 
+#include "calculation/uint128.hpp"
+
 namespace {
 
+// The compiler's own 128-bit integers where it has them; otherwise (32-bit
+// ARM, or a test of this path) the same arithmetic on two 64-bit halves.
+#if defined(__SIZEOF_INT128__) && !defined(ZELPOMIX_PORTABLE_UINT128)
 using u128 = unsigned __int128;
+#else
+using u128 = Uint128;
+#endif
 
 constexpr int significant_digits = 6;
 constexpr std::uint32_t lowest_rounded = 100'000;   // 10^(digits - 1)
@@ -39,7 +47,14 @@ struct Rounded {
 // outside the range where those integers cannot overflow.
 std::optional<Rounded> round_to_six_digits(float magnitude)
 {
-    // Within this range numerator and denominator below stay under 2^111.
+    // Within this range every integer below stays under 2^111, where both
+    // kinds of u128 are exact. The leading digit's exponent is -21 .. 29,
+    // so scale is -24 .. 26. For scale >= 0 the value is below 10^7 < 2^24,
+    // so binary_exponent <= 0: numerator = mantissa * 10^scale < 2^24 * 10^26
+    // < 2^111, and the denominator is at most 10 * 2^shift with shift <= 90,
+    // as 1e-20 > 2^-67. For scale < 0 the value is at least 10^6 > 2^19, so
+    // shift <= 4: numerator = the value < 1e30 < 2^100, and the denominator
+    // is below 10^25 * 2^4 < 2^88. The remainder is below the denominator.
     if (!(magnitude >= 1e-20f && magnitude < 1e30f))
         return std::nullopt;
     std::uint32_t bits;

@@ -100,7 +100,7 @@ Figure format_fixed(float value, int decimals)
 float winding_turns_at(float voltage, float area, double frequency, double flux_density)
 {
     const double scale = (console_frequency / frequency) * (console_flux_density / flux_density);
-    return static_cast<float>(double(voltage) * turns_constant * scale / double(area));
+    return stored_figure(double(voltage) * turns_constant * scale / double(area));
 }
 
 float turns_to_wind(float turns)
@@ -113,14 +113,14 @@ float regulated_turns(float turns, double regulation)
     // For a whole percentage the product is exact (24 bits times a number
     // below 2^29), so only the division and the narrowing round; with no
     // allowance the turns come back unchanged.
-    return static_cast<float>(double(turns) * (100.0 + regulation) / 100.0);
+    return stored_figure(double(turns) * (100.0 + regulation) / 100.0);
 }
 
 Bare_copper bare_copper(float current, double current_density)
 {
     // The diameter is the stored cross-section's, the figure shown beside it.
-    const float cross_section = static_cast<float>(double(current) / current_density);
-    const float diameter = static_cast<float>(2.0 * std::sqrt(double(cross_section) / std::numbers::pi));
+    const float cross_section = stored_figure(double(current) / current_density);
+    const float diameter = stored_figure(2.0 * std::sqrt(double(cross_section) / std::numbers::pi));
     return {cross_section, diameter};
 }
 
@@ -157,7 +157,7 @@ Window_fill window_fill(Winding_copper primary, Winding_copper secondary, float 
 {
     const double copper = double(primary.turns) * double(primary.cross_section)
                         + double(secondary.turns) * double(secondary.cross_section);
-    const auto percent = static_cast<float>(100.0 * copper / (double(width) * double(height)));
+    const float percent = stored_figure(100.0 * copper / (double(width) * double(height)));
     // Judged on the figure shown.
     return {percent, percent > window_fill_limit};
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "calculation/core_figures.hpp"
 
-#include <cmath>
 #include <limits>
 #include <string>
 
@@ -48,7 +47,6 @@ struct Turns_case {
 
 TEST(WindingTurns, MatchesTheWrittenFigures)
 {
-    const float nan = std::numeric_limits<float>::quiet_NaN();
     const Turns_case cases[] = {
         {120.0f, 5.0f, "900.96"},
         {12.0f, 5.0f, "90.096"},
@@ -58,21 +56,12 @@ TEST(WindingTurns, MatchesTheWrittenFigures)
         {-0.0f, 5.0f, "-0"},
         {120.0f, 0.0f, "Infinity"},
         {-120.0f, 0.0f, "-Infinity"},
-        {nan, 5.0f, "NaN"},
         // Evaluated in double: float arithmetic would give 578.437.
         {252.7f, 16.4f, "578.436"},
     };
     for (const Turns_case& c : cases)
         EXPECT_EQ(figure_text(winding_turns(c.voltage, c.area)), c.turns)
             << c.voltage << " V, area " << c.area;
-}
-
-TEST(WindingTurns, ZeroOverZeroIsNotANumber)
-{
-    // The sign of this NaN is whatever the hardware gives, so only its
-    // kind is pinned here; the transcripts pin the whole text.
-    volatile float zero = 0.0f;
-    EXPECT_TRUE(std::isnan(winding_turns(zero, zero)));
 }
 
 struct Current_case {
@@ -98,6 +87,30 @@ TEST(WindingCurrent, MatchesTheWrittenFigures)
     for (const Current_case& c : cases)
         EXPECT_EQ(figure_text(winding_current(c.power, c.voltage)), c.current)
             << c.power << " W, " << c.voltage << " V";
+}
+
+// x86 writes the NaN that a division makes "-NaN"; every machine must,
+// although ARM and WebAssembly make it with the sign bit clear.
+TEST(Figures, GiveX86sNaNWhereADivisionMakesOne)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* operation;
+        float figure;
+    } cases[] = {
+        {"0 V on a 0 cm2 core", winding_turns(0.0f, 0.0f)},
+        {"-0 V on a 0 cm2 core", winding_turns(-0.0f, 0.0f)},
+        {"0 V on a -0 cm2 core", winding_turns(0.0f, -0.0f)},
+        {"infinite V on an infinite core", winding_turns(inf, inf)},
+        {"-infinite V on an infinite core", winding_turns(-inf, inf)},
+        {"infinite V on a -infinite core", winding_turns(inf, -inf)},
+        {"0 W at 0 V", winding_current(core_power(0.0f), 0.0f)},
+        {"0 W at -0 V", winding_current(core_power(0.0f), -0.0f)},
+        {"infinite W at infinite V", winding_current(core_power(inf), inf)},
+        {"an overflowing power at -infinite V", winding_current(core_power(1e19f), -inf)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(figure_text(c.figure), "-NaN") << c.operation;
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "calculation/figure.hpp"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "figure_text.hpp"
+#include "float_bits.hpp"
 
 namespace {
 
@@ -23,7 +23,7 @@ struct Figure_case {
 void check(std::initializer_list<Figure_case> cases)
 {
     for (const Figure_case& c : cases)
-        EXPECT_EQ(figure_text(c.value), c.text) << "bits " << std::bit_cast<std::uint32_t>(c.value);
+        EXPECT_EQ(figure_text(c.value), c.text) << "bits " << float_bits(c.value);
 }
 
 TEST(FormatFigure, SwitchesBetweenFixedAndScientific)
@@ -85,7 +85,7 @@ TEST(FormatFigure, NamesInfinitiesAndNaNsWithTheirSign)
 TEST(FormatFigure, AgreesWithPrintfOnFiniteFloats)
 {
     for (std::uint64_t bits = 0; bits <= 0xFFFF'FFFFu; bits += 4093) {
-        const float value = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+        const float value = float_with_bits(static_cast<std::uint32_t>(bits));
         if (!std::isfinite(value))
             continue;
         char expected[32];

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "calculation/winding_plan.hpp"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "figure_text.hpp"
+#include "float_bits.hpp"
 
 #include "calculation/core_figures.hpp"
 #include "calculation/figure.hpp"
@@ -38,8 +38,8 @@ TEST(WindingTurnsAt, IsWindingTurnsBitForBitAtTheConsolesMainsAndSteel)
 {
     for (const float area : sweep(0.001f, 1e5f, 1.0731f))
         for (const float voltage : sweep(0.01f, 1e6f, 1.0937f))
-            ASSERT_EQ(std::bit_cast<std::uint32_t>(winding_turns_at(voltage, area, 50.0, 1.2)),
-                      std::bit_cast<std::uint32_t>(winding_turns(voltage, area)))
+            ASSERT_EQ(float_bits(winding_turns_at(voltage, area, 50.0, 1.2)),
+                      float_bits(winding_turns(voltage, area)))
                 << voltage << " V, area " << area;
 }
 
@@ -64,6 +64,7 @@ TEST(WindingTurnsAt, GoesAsOneOverFrequencyAndFluxDensity)
         {120.0f, 5.0f, 60.0, 1.1, "819.055"},
         {220.0f, 10.0f, 60.0, 1.0, "825.88"},  // the two changes cancel
         {120.0f, 5.0f, 0.0, 1.2, "Infinity"},
+        {0.0f, 0.0f, 60.0, 1.2, "-NaN"},  // x86's NaN on every machine
     };
     for (const Turns_case& c : cases)
         EXPECT_EQ(figure_text(winding_turns_at(c.voltage, c.area, c.frequency, c.flux_density)), c.turns)
@@ -100,6 +101,7 @@ TEST(RegulatedTurns, RaisesTheTurnsByThePercentage)
         {100.0f, 10.0, "110"},
         {100.0f, 2.5, "102.5"},
         {100.0f, -10.0, "90"},
+        {inf, -100.0, "-NaN"},  // infinity times 0
     };
     for (const Regulation_case& c : cases)
         EXPECT_EQ(figure_text(regulated_turns(c.turns, c.regulation)), c.result)
@@ -109,8 +111,7 @@ TEST(RegulatedTurns, RaisesTheTurnsByThePercentage)
 TEST(RegulatedTurns, WithoutAllowanceKeepsTheTurnsBitForBit)
 {
     for (const float turns : sweep(1e-30f, 3e38f, 1.37f))
-        ASSERT_EQ(std::bit_cast<std::uint32_t>(regulated_turns(turns, 0.0)),
-                  std::bit_cast<std::uint32_t>(turns))
+        ASSERT_EQ(float_bits(regulated_turns(turns, 0.0)), float_bits(turns))
             << turns;
 }
 
@@ -133,6 +134,7 @@ TEST(BareCopper, CarriesTheCurrentAtTheDensity)
         {0.0f, 2.5, "0", "0"},
         {inf, 2.5, "Infinity", "Infinity"},
         {2.55102f, 0.0, "Infinity", "Infinity"},
+        {0.0f, 0.0, "-NaN", "-NaN"},
     };
     for (const Copper_case& c : cases) {
         const Bare_copper copper = bare_copper(c.current, c.current_density);
@@ -148,7 +150,7 @@ TEST(BareCopper, HasNoDiameterForANegativeCurrent)
     // negative cross-section, so there is no wire for it.
     const Bare_copper copper = bare_copper(-2.55102f, 2.5);
     EXPECT_EQ(figure_text(copper.cross_section), "-1.02041");
-    EXPECT_TRUE(std::isnan(copper.diameter));
+    EXPECT_EQ(figure_text(copper.diameter), "-NaN");
     EXPECT_EQ(choose_wire(metric_wires(), copper.diameter).fit, Wire_fit::none);
 }
 
@@ -310,7 +312,7 @@ TEST(WindowFill, SharesTheCopperOverTheWindow)
 TEST(WindowFill, IsNotTooFullWhenItIsNotANumber)
 {
     const Window_fill fill = window_fill({100.0f, 0.5f}, {50.0f, 1.0f}, 0.0f, inf);
-    EXPECT_TRUE(std::isnan(fill.percent));
+    EXPECT_EQ(figure_text(fill.percent), "-NaN");
     EXPECT_FALSE(fill.too_full);
 }
 
@@ -322,7 +324,7 @@ struct Written_case {
 void check_written(Figure (*format)(float), std::initializer_list<Written_case> cases)
 {
     for (const Written_case& c : cases)
-        EXPECT_EQ(format(c.value).view(), c.text) << "bits " << std::bit_cast<std::uint32_t>(c.value);
+        EXPECT_EQ(format(c.value).view(), c.text) << "bits " << float_bits(c.value);
 }
 
 TEST(FormatThreeDecimals, WritesTheStoredValueExactlyRounded)
@@ -408,7 +410,7 @@ TEST(FormatThreeSignificant, LeavesTheFormBeyondItsRange)
 TEST(WrittenForms, AgreeWithPrintf)
 {
     for (std::uint32_t bits = 0; bits < 0x7F80'0000; bits += 4093) {
-        const float value = std::bit_cast<float>(bits);
+        const float value = float_with_bits(bits);
         char expected[64];
         if (double(value) * 1000 < 0x1p64) {
             std::snprintf(expected, sizeof expected, "%.3f", double(value));

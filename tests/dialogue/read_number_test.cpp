@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "dialogue/read_number.hpp"
 
-#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +10,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "float_bits.hpp"
 
 namespace {
 
@@ -52,7 +53,7 @@ bool same(const std::vector<Token>& a, const std::vector<Token>& b)
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (a[i].unreadable != b[i].unreadable
-            || std::bit_cast<std::uint32_t>(a[i].value) != std::bit_cast<std::uint32_t>(b[i].value))
+            || float_bits(a[i].value) != float_bits(b[i].value))
             return false;
     return true;
 }
