@@ -34,7 +34,8 @@ else()
         set(stamp --mtime=@${epoch})
     endif()
     execute_process(
-        COMMAND ${TAR} --create --file=- --format=gnu --sort=name --owner=0 --group=0 --numeric-owner
+        COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C
+            ${TAR} --create --file=- --format=gnu --sort=name --owner=0 --group=0 --numeric-owner
             --mode=${modes} ${stamp} ${top}
         COMMAND ${GZIP} -9n
         OUTPUT_FILE ${archive}

@@ -41,11 +41,14 @@ foreach(part IN LISTS ZELPOMIX_DIST_PARTS)
     if(NOT DEFINED package.${part})
         message(FATAL_ERROR "no part ${part} in the release set")
     endif()
-    # Fresh: a release is built from the preset's settings alone.
+    # Fresh: a release is built from the preset's settings alone. Under the
+    # usual umask: CPack gives the members of a Debian package's ar archive
+    # the modes of the files it wrote for them.
     add_custom_target(part.${part}
-        COMMAND ${CMAKE_COMMAND} --workflow --preset ${part} --fresh
+        COMMAND sh -c "umask 022 && exec \"$@\"" umask
+            ${CMAKE_COMMAND} --workflow --preset ${part} --fresh
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-        USES_TERMINAL
+        USES_TERMINAL VERBATIM
         COMMENT "Building, testing and packaging ${package.${part}}")
     list(APPEND packages ${PROJECT_SOURCE_DIR}/build/${part}/${package.${part}})
     list(APPEND part_targets part.${part})

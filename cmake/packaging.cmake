@@ -34,6 +34,10 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "windings for the voltages typed (50 Hz, 1.2 T) and the currents in both.\n"
     "Its whole dialogue is in Spanish; answers can also be piped in.")
 set(docs ${CMAKE_BINARY_DIR}/packaging)
+# Folders made by installing (and so in the packages) get rwxr-xr-x,
+# whatever the umask of whoever builds.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 if(WIN32 OR ZELPOMIX_STATIC)
     if(WIN32)
