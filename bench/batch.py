@@ -5,13 +5,15 @@ Generates a million mixed cycles (a quarter each: full report, power report,
 help then power report, rejected menu choice), checks the program's output
 byte for byte against an independent computation of the expected text, then
 prints how long the program takes beside cat of the same output through the
-same pipe, and its start-up beside /bin/true.
+same pipe, and its start-up beside /bin/true: each the median of runs taken
+in turns with its yardstick.
 
 usage: batch.py PROGRAM [--cycles N] [--runs N] [--work DIR]"""
 import argparse
 import os
 import random
 import shutil
+import statistics
 import struct
 import subprocess
 import sys
@@ -79,20 +81,41 @@ def generate(cycles, input_path, output_path):
         expected.write(GREETING + MENU + "\n")
 
 
-def best_time(command, runs):
-    best = float("inf")
-    for _ in range(runs):
-        start = time.perf_counter()
-        subprocess.run(command, shell=True, check=True)
-        best = min(best, time.perf_counter() - start)
-    return best
+def output_is_exact(program, given, expected):
+    """Whether the program's output on `given` is the file `expected`,
+    compared as it comes: an output that runs away stops being read at the
+    first byte beyond."""
+    with open(given, "rb") as answers, open(expected, "rb") as reference:
+        child = subprocess.Popen([program], stdin=answers, stdout=subprocess.PIPE)
+        while True:
+            chunk = child.stdout.read(1 << 20)
+            if not chunk or chunk != reference.read(len(chunk)):
+                break
+        exact = not chunk and not reference.read(1)
+        child.stdout.close()  # a program that runs on ends by SIGPIPE
+        return child.wait() == 0 and exact
 
 
-def startup_time(program, runs):
-    """Wall time of `runs` starts of `program` on empty input."""
+def side_by_side(measure, yardstick, runs):
+    """Runs both measures in turns, so that each pair meets the same load
+    on the machine: the median of the pairs' ratios, and the median seconds
+    of each."""
+    pairs = [(measure(), yardstick()) for _ in range(runs)]
+    return (statistics.median(a / b for a, b in pairs),
+            statistics.median(a for a, _ in pairs), statistics.median(b for _, b in pairs))
+
+
+def wall_time(command):
+    start = time.perf_counter()
+    subprocess.run(command, shell=True, check=True)
+    return time.perf_counter() - start
+
+
+def startup_time(program, starts):
+    """Wall time of `starts` starts of `program` on empty input."""
     with open(os.devnull, "rb") as empty, open(os.devnull, "wb") as sink:
         start = time.perf_counter()
-        for _ in range(runs):
+        for _ in range(starts):
             subprocess.run([program], stdin=empty, stdout=sink, check=True)
         return time.perf_counter() - start
 
@@ -101,31 +124,30 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
     parser.add_argument("--cycles", type=int, default=1_000_000)
-    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--runs", type=int, default=9)
     parser.add_argument("--work", help="folder for the generated files (default: a temporary one)")
     args = parser.parse_args()
     program = os.path.abspath(args.program)
     work = args.work or tempfile.mkdtemp(prefix="zelpomix-batch-")
     os.makedirs(work, exist_ok=True)
-    given, expected, actual = (os.path.join(work, n) for n in ("batch.in", "batch.expected", "batch.out"))
+    given, expected = (os.path.join(work, n) for n in ("batch.in", "batch.expected"))
     try:
         generate(args.cycles, given, expected)
-        subprocess.run(f"'{program}' < '{given}' > '{actual}'", shell=True, check=True)
-        with open(expected, "rb") as e, open(actual, "rb") as a:
-            if e.read() != a.read():
-                sys.exit(f"output differs from the reference: diff {expected} {actual}")
+        if not output_is_exact(program, given, expected):
+            sys.exit(f"output differs from the reference {expected}, or the exit status is not 0")
         size = os.path.getsize(expected)
         print(f"batch: {args.cycles} cycles, {os.path.getsize(given)} bytes in, {size} bytes out, output exact")
 
-        program_time = best_time(f"cat '{given}' | '{program}' | cat > /dev/null", args.runs)
-        cat_time = best_time(f"cat '{expected}' | cat > /dev/null", args.runs)
-        print(f"batch_time_ratio_to_cat: {program_time / cat_time:.2f} (at most 1.5)"
-              f"  [{program_time:.3f} s against {cat_time:.3f} s]")
+        ratio, program_time, cat_time = side_by_side(
+            lambda: wall_time(f"cat '{given}' | '{program}' | cat > /dev/null"),
+            lambda: wall_time(f"cat '{expected}' | cat > /dev/null"), args.runs)
+        print(f"batch_time_ratio_to_cat: {ratio:.2f} (at most 1.0)"
+              f"  [{program_time:.3f} s against {cat_time:.3f} s; medians of {args.runs} runs in turns]")
 
         starts = 2000
-        true_time = min(startup_time("/bin/true", starts) for _ in range(3))
-        own_time = min(startup_time(program, starts) for _ in range(3))
-        print(f"startup_ratio_to_true: {own_time / true_time:.2f} (at most 1.1)"
+        ratio, own_time, true_time = side_by_side(
+            lambda: startup_time(program, starts), lambda: startup_time("/bin/true", starts), 3)
+        print(f"startup_ratio_to_true: {ratio:.2f} (at most 1.1)"
               f"  [{own_time / starts * 1e6:.0f} us against {true_time / starts * 1e6:.0f} us]")
     finally:
         if not args.work:

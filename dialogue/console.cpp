@@ -6,10 +6,14 @@
 #include <cstring>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#elif !defined(_WIN32)
+#include <poll.h>
 #endif
 
 namespace {
@@ -37,17 +41,92 @@ ssize_t read_some(int, char* buffer, std::size_t capacity)
 {
     return read_from_page(buffer, capacity);
 }
-#else
+#elif defined(_WIN32)
 ssize_t write_some(int fd, const char* data, std::size_t size) { return ::write(fd, data, size); }
 ssize_t read_some(int fd, char* buffer, std::size_t capacity) { return ::read(fd, buffer, capacity); }
+#else
+// Whether a read or write that has just failed may be tried again. A
+// descriptor that another program made non-blocking (an event loop, a
+// parent sharing its pipe) refuses with EAGAIN instead of waiting: wait for
+// it here, as a blocking one would. Any other failure stands, and so does a
+// failing wait, with its errno.
+bool waited_for(int fd, short event)
+{
+    if (errno != EAGAIN && errno != EWOULDBLOCK)
+        return false;
+    pollfd ready{fd, event, 0};
+    return ::poll(&ready, 1, -1) >= 0 || errno == EINTR;
+}
+
+ssize_t write_some(int fd, const char* data, std::size_t size)
+{
+    ssize_t written;
+    while ((written = ::write(fd, data, size)) < 0 && waited_for(fd, POLLOUT)) {
+    }
+    return written;
+}
+
+ssize_t read_some(int fd, char* buffer, std::size_t capacity)
+{
+    ssize_t got;
+    while ((got = ::read(fd, buffer, capacity)) < 0 && waited_for(fd, POLLIN)) {
+    }
+    return got;
+}
 #endif
+
+// Into a pipe, a buffer of the pipe's size fills it with each write, so the
+// program and its reader take turns once per pipeful. 1 MiB is the most
+// that an unprivileged process may ask for by default (fs.pipe-max-size);
+// where it is refused, the pipe keeps its size. Never below 64 KiB, so
+// nothing is written out more often than into a file; never above 1 MiB,
+// however large someone made the pipe.
+constexpr std::size_t smallest_buffer = 1 << 16;
+
+std::size_t output_buffer_size([[maybe_unused]] int fd)
+{
+#if defined(F_SETPIPE_SZ) && !defined(__EMSCRIPTEN__)
+    constexpr std::size_t largest_buffer = 1 << 20;
+    ::fcntl(fd, F_SETPIPE_SZ, static_cast<int>(largest_buffer));
+    const int pipe_size = ::fcntl(fd, F_GETPIPE_SZ);  // fails where fd is no pipe
+    if (pipe_size > 0)
+        return std::clamp(static_cast<std::size_t>(pipe_size), smallest_buffer, largest_buffer);
+#endif
+    return smallest_buffer;
+}
 
 }  // namespace
 
 void report_failure(const char* what, int error)
 {
-    const std::string line = std::string("zelpomix: ") + what + ": " + std::strerror(error) + "\n";
+    std::string line = std::string("zelpomix: ") + what;
+    if (error != 0)
+        line.append(": ").append(std::strerror(error));
+    line += '\n';
     [[maybe_unused]] const auto ignored = ::write(2, line.data(), line.size());
+}
+
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
+// Windows gives every file the inode number 0, so files cannot be told
+// apart this way; in a page there are no files.
+Shared_file shared_file() { return Shared_file::none; }
+#else
+Shared_file shared_file()
+{
+    struct stat input {};
+    struct stat output {};
+    if (::fstat(standard_input, &input) != 0 || ::fstat(standard_output, &output) != 0 ||
+        !S_ISREG(input.st_mode) || input.st_dev != output.st_dev || input.st_ino != output.st_ino)
+        return Shared_file::none;
+    // Anything written there is read back once reading reaches it.
+    const off_t position = ::lseek(standard_input, 0, SEEK_CUR);
+    return position < input.st_size ? Shared_file::unread_input : Shared_file::input_at_end;
+}
+#endif
+
+Console_output::Console_output(int fd)
+    : fd_(fd), capacity_(output_buffer_size(fd)), buffer_(new char[capacity_])
+{
 }
 
 void Console_output::write_beyond(std::string_view text)
@@ -56,8 +135,8 @@ void Console_output::write_beyond(std::string_view text)
     // but must not overflow either.
     while (!text.empty()) {
         flush();
-        const std::size_t part = std::min(text.size(), capacity);
-        std::memcpy(buffer_, text.data(), part);
+        const std::size_t part = std::min(text.size(), capacity_);
+        std::memcpy(buffer_.get(), text.data(), part);
         size_ = part;
         text.remove_prefix(part);
     }
@@ -65,8 +144,8 @@ void Console_output::write_beyond(std::string_view text)
 
 bool Console_output::flush()
 {
-    const char* at = buffer_;
-    const char* const end = buffer_ + size_;
+    const char* at = buffer_.get();
+    const char* const end = at + size_;
     size_ = 0;
     while (error_ == 0 && at < end) {
         const ssize_t written = write_some(fd_, at, static_cast<std::size_t>(end - at));
@@ -83,11 +162,37 @@ bool Console_input::fill(std::size_t ahead)
     if (ended_)
         return false;
     // Keep the unconsumed look-ahead bytes at the front of the buffer.
-    const std::size_t kept = static_cast<std::size_t>(end_ - next_);
+    const std::size_t kept = buffered();
     std::memmove(buffer_, next_, kept);
     next_ = buffer_;
     end_ = buffer_ + kept;
-    while (static_cast<std::size_t>(end_ - next_) <= ahead) {
+    if (at_start_) {
+        at_start_ = false;
+        skip_byte_order_mark();
+    }
+    while (buffered() <= ahead) {
+        if (ended_ || !read_more())
+            return false;
+    }
+    return true;
+}
+
+void Console_input::skip_byte_order_mark()
+{
+    // Editors that save "UTF-8 with BOM" (Notepad, Excel) put it before the
+    // first answer. A pipe may bring it a byte at a time: read on while what
+    // came may still be its beginning.
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    while (buffered() < mark.size() && mark.starts_with(std::string_view(next_, buffered())) &&
+           read_more()) {
+    }
+    if (std::string_view(next_, buffered()).starts_with(mark))
+        next_ += mark.size();
+}
+
+bool Console_input::read_more()
+{
+    for (;;) {
         // Whatever was asked must be visible before the wait; and once
         // output is lost there is nobody left to answer.
         if (!before_wait_.flush()) {
@@ -98,12 +203,13 @@ bool Console_input::fill(std::size_t ahead)
         const ssize_t got = read_some(fd_, buffer_ + filled, capacity - filled);
         if (got > 0) {
             end_ += got;
-        } else if (got == 0 || errno != EINTR) {
+            return true;
+        }
+        if (got == 0 || errno != EINTR) {
             if (got < 0)
                 error_ = errno;
             ended_ = true;
             return false;
         }
     }
-    return true;
 }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <string_view>
 
 #include "calculation/output.hpp"
@@ -11,9 +12,19 @@
 constexpr int standard_input = 0;
 constexpr int standard_output = 1;
 
-// One line on standard error: the program's name, what failed and why
-// (`error` is an errno value). Nothing else is ever written there.
-void report_failure(const char* what, int error);
+// One line on standard error: the program's name, what failed and, for an
+// errno value `error` other than 0, why. Nothing else is ever written there.
+void report_failure(const char* what, int error = 0);
+
+// How standard input and standard output share a file, as `zelpomix < f
+// >> f` makes them do. Whatever the program writes there, it would read
+// back sooner or later as answers, and answer again, without end.
+enum class Shared_file {
+    none,
+    unread_input,  // input remains at the current position
+    input_at_end,  // nothing remains: a read would find only output
+};
+Shared_file shared_file();
 
 // Standard output, buffered. It is written out only when the buffer is
 // full, when input is about to be waited for, and at exit: a person sees
@@ -21,12 +32,14 @@ void report_failure(const char* what, int error);
 // flushed once per prompt.
 class Console_output final : public Output {
 public:
-    explicit Console_output(int fd) : fd_(fd) {}
+    // Into a pipe, the buffer takes the pipe's size (enlarged first where
+    // the system allows), so that each write fills it.
+    explicit Console_output(int fd);
 
     void write(std::string_view text) override
     {
-        if (text.size() <= capacity - size_) {
-            std::memcpy(buffer_ + size_, text.data(), text.size());
+        if (text.size() <= capacity_ - size_) {
+            std::memcpy(buffer_.get() + size_, text.data(), text.size());
             size_ += text.size();
         } else {
             write_beyond(text);
@@ -39,16 +52,18 @@ public:
     // errno of the write that failed, 0 while all is well.
     int error() const { return error_; }
 
-private:
-    static constexpr std::size_t capacity = 1 << 16;
+    // How much is held before it is written out.
+    std::size_t capacity() const { return capacity_; }
 
+private:
     // Writes out the buffer to make room for `text`.
     void write_beyond(std::string_view text);
 
     int fd_;
     int error_ = 0;
     std::size_t size_ = 0;
-    char buffer_[capacity];
+    std::size_t capacity_;
+    std::unique_ptr<char[]> buffer_;
 };
 
 // Standard input, buffered.
@@ -61,14 +76,23 @@ public:
     // errno of the read that failed, 0 while all is well.
     int error() const { return error_; }
 
+    // Takes input as ended now: the descriptor is never read.
+    void stop_reading() { ended_ = true; }
+
 private:
     static constexpr std::size_t capacity = 1 << 16;
 
     bool fill(std::size_t ahead) override;
+    // Drops one UTF-8 byte-order mark (EF BB BF) at the very start of input.
+    void skip_byte_order_mark();
+    // Appends what one read brings; false, with ended_ set, at the end of
+    // input or on a failure.
+    bool read_more();
 
     int fd_;
     Console_output& before_wait_;
     int error_ = 0;
     bool ended_ = false;
+    bool at_start_ = true;
     char buffer_[capacity];
 };

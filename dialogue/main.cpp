@@ -13,6 +13,19 @@ Console_input input(standard_input, output);
 // stopped from outside.
 int main()
 {
+    switch (shared_file()) {
+    case Shared_file::unread_input:
+        // Refused before anything is written: the file stays as it was.
+        report_failure("la entrada y la salida son el mismo archivo");
+        return 1;
+    case Shared_file::input_at_end:
+        // As `zelpomix < f > f`: the shell emptied the file, so the answers
+        // are none, and the output written there must not be read back.
+        input.stop_reading();
+        break;
+    case Shared_file::none:
+        break;
+    }
     run_dialogue(input, output);
     if (!output.flush()) {
         report_failure("no se pudo escribir la salida", output.error());

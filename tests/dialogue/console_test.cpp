@@ -2,8 +2,13 @@
 #include "dialogue/console.hpp"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -118,6 +123,113 @@ TEST(ConsoleInput, FlushesOutputOnlyBeforeWaiting)
 
     EXPECT_EQ(read_number(in).kind, Answer::Kind::end);
     EXPECT_EQ(screen.drain(), "second prompt:");
+}
+
+// Every answer read until the end, an unreadable one as nullopt.
+std::vector<std::optional<float>> answers_in(Console_input& in)
+{
+    std::vector<std::optional<float>> answers;
+    for (Answer a = read_number(in); a.kind != Answer::Kind::end; a = read_number(in))
+        answers.push_back(a.kind == Answer::Kind::number ? std::optional(a.value) : std::nullopt);
+    return answers;
+}
+
+// A file saved as "UTF-8 with BOM" starts with EF BB BF: one such mark is
+// dropped at the very start, and only there.
+TEST(ConsoleInput, SkipsOneByteOrderMarkAtTheStartOnly)
+{
+    const struct {
+        std::string bytes;
+        std::vector<std::optional<float>> answers;
+    } cases[] = {
+        {"\xEF\xBB\xBF" "5\r\n7\r\n", {5.0f, 7.0f}},
+        {"\xEF\xBB\xBF", {}},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF" "5\n7\n", {std::nullopt, 7.0f}},  // a second mark is text
+        {"5\n\xEF\xBB\xBF" "7\n", {5.0f, std::nullopt}},
+        {"\xEF\xBB" "5\n7\n", {std::nullopt, 7.0f}},  // part of a mark is text
+        {"\xEF", {std::nullopt}},
+        {" \xEF\xBB\xBF" "5\n7\n", {std::nullopt, 7.0f}},
+    };
+    for (const auto& c : cases) {
+        File_console console(c.bytes);
+        EXPECT_EQ(answers_in(console.in), c.answers) << c.bytes;
+    }
+}
+
+TEST(ConsoleInput, SkipsAByteOrderMarkThatArrivesAByteAtATime)
+{
+    int answers[2];
+    ASSERT_EQ(::pipe(answers), 0);
+    // The pauses let each byte arrive in a read of its own.
+    std::thread typist([&] {
+        for (const char c : std::string_view("\xEF\xBB\xBF" "5\n")) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            EXPECT_EQ(::write(answers[1], &c, 1), 1);
+        }
+        ::close(answers[1]);
+    });
+    Pipe screen;
+    Console_output out(screen.write_end());
+    Console_input in(answers[0], out);
+    EXPECT_EQ(answers_in(in), std::vector<std::optional<float>>{5.0f});
+    typist.join();
+    ::close(answers[0]);
+}
+
+// Everything that `write_all` writes to a pipe, taken by a reader of its
+// own so that no write waits for ever, however long.
+template <typename Writer>
+std::string through_pipe(Writer write_all)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        ADD_FAILURE() << "pipe: " << errno;
+    std::string text;
+    std::thread reader([&] {
+        char chunk[1 << 16];
+        for (ssize_t n; (n = ::read(fds[0], chunk, sizeof chunk)) > 0;)
+            text.append(chunk, static_cast<std::size_t>(n));
+    });
+    write_all(fds[1]);
+    ::close(fds[1]);
+    reader.join();
+    ::close(fds[0]);
+    return text;
+}
+
+// Writes around and beyond the buffer's edge, however large the console
+// made its buffer, reach the pipe whole and in order.
+TEST(ConsoleOutput, PassesWritesLongerThanItsBufferWhole)
+{
+    // A part's length: `buffers` whole buffers and `more` bytes.
+    struct Length {
+        std::size_t buffers;
+        std::ptrdiff_t more;
+    };
+    const std::vector<Length> cases[] = {
+        {{0, 4}, {2, 12345}, {0, 4}},  // one write of more than two buffers
+        {{0, 4}, {1, -4}, {0, 1}},     // exactly filling the buffer, then one byte
+        {{1, 0}, {1, 0}},              // whole buffers
+        {{1, 1}},
+    };
+    for (const std::vector<Length>& lengths : cases) {
+        std::string expected;
+        const std::string written = through_pipe([&](int fd) {
+            Console_output out(fd);
+            for (const Length length : lengths) {
+                const std::size_t size = length.buffers * out.capacity() + length.more;
+                // Bytes that tell their position, so a part lost, doubled
+                // or moved shows.
+                std::string part;
+                for (std::size_t i = 0; i < size; ++i)
+                    part += static_cast<char>('a' + (expected.size() + i) % 23);
+                out.write(part);
+                expected += part;
+            }
+            EXPECT_TRUE(out.flush());
+        });
+        EXPECT_TRUE(written == expected) << written.size() << " bytes written of " << expected.size();
+    }
 }
 
 TEST(ConsoleOutput, ReportsAFailedWriteAndEndsInput)

@@ -10,11 +10,24 @@ if(VALGRIND)
 elseif(EMULATOR)
     set(launcher ${EMULATOR})
 endif()
+# A program caught in a loop writes on without end: its output is cut at
+# 100 times the expected length (a fraction of a second at any speed, and
+# the program then ends by SIGPIPE) instead of filling the disk.
+file(SIZE ${EXPECTED} expected_size)
+math(EXPR limit "${expected_size} * 100")
+math(EXPR taken "${limit} + 1")
 execute_process(COMMAND ${launcher} ${PROGRAM} argument-that-is-ignored
+    COMMAND head -c ${taken}
     INPUT_FILE ${INPUT}
     OUTPUT_FILE ${ACTUAL}
     ERROR_VARIABLE errors
-    RESULT_VARIABLE status)
+    RESULTS_VARIABLE statuses)
+file(SIZE ${ACTUAL} actual_size)
+if(actual_size GREATER limit)
+    message(FATAL_ERROR "output grows beyond ${limit} bytes, 100 times the expected length; "
+        "the first ${taken} bytes are in ${ACTUAL}")
+endif()
+list(GET statuses 0 status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "exit status ${status}, expected 0\n${errors}")
 endif()
