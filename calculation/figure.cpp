@@ -27,6 +27,17 @@ constexpr int significant_digits = 6;
 constexpr std::uint32_t lowest_rounded = 100'000;   // 10^(digits - 1)
 constexpr std::uint32_t beyond_rounded = 1'000'000;  // 10^digits
 
+// log10(2) ~ 78913 / 2^18, from below.
+constexpr int log10_2_numerator = 78913;
+constexpr int log10_2_shift = 18;
+
+// Figures of this magnitude take the exact integer path below; the bounds
+// keep its integers under 2^111 (derived there). Beyond them, which the
+// dialogue's figures seldom reach, the library's correctly rounded
+// general format does the same job more slowly.
+constexpr float lowest_exact = 1e-20f;
+constexpr float beyond_exact = 1e30f;
+
 // 10^0 .. 10^38, all that 128 bits hold.
 constexpr auto powers_of_ten = [] {
     std::array<u128, 39> powers{};
@@ -47,23 +58,31 @@ struct Rounded {
 // outside the range where those integers cannot overflow.
 std::optional<Rounded> round_to_six_digits(float magnitude)
 {
-    // Within this range every integer below stays under 2^111, where both
-    // kinds of u128 are exact. The leading digit's exponent is -21 .. 29,
-    // so scale is -24 .. 26. For scale >= 0 the value is below 10^7 < 2^24,
-    // so binary_exponent <= 0: numerator = mantissa * 10^scale < 2^24 * 10^26
-    // < 2^111, and the denominator is at most 10 * 2^shift with shift <= 90,
-    // as 1e-20 > 2^-67. For scale < 0 the value is at least 10^6 > 2^19, so
-    // shift <= 4: numerator = the value < 1e30 < 2^100, and the denominator
-    // is below 10^25 * 2^4 < 2^88. The remainder is below the denominator.
-    if (!(magnitude >= 1e-20f && magnitude < 1e30f))
+    // Within this range every integer below stays under 2^111, well short
+    // of where 128-bit arithmetic wraps. The leading digit's exponent (the
+    // estimate below) is -21 .. 29, so scale is -24 .. 26. For scale >= 0
+    // the value is below 10^7 < 2^24, so binary_exponent <= 0: numerator =
+    // mantissa * 10^scale < 2^24 * 10^26 < 2^111, and the denominator is at
+    // most 10 * 2^shift with shift <= 90, as 1e-20 > 2^-67. For scale < 0
+    // the value is at least 10^6 > 2^19, so shift <= 4: numerator = the
+    // value < 1e30 < 2^100, and the denominator is below 10^25 * 2^4 <
+    // 2^88. The remainder is below the denominator.
+    if (!(magnitude >= lowest_exact && magnitude < beyond_exact))
         return std::nullopt;
     std::uint32_t bits;
     std::memcpy(&bits, &magnitude, sizeof bits);
     const std::uint32_t mantissa = (bits & 0x7F'FFFF) | 0x80'0000;  // normal: never 0 here
     const int binary_exponent = static_cast<int>(bits >> 23) - 150;  // value = mantissa * 2^this
 
-    // floor(log10(value)), or one less: log10(2) ~ 78913 / 2^18.
-    const int leading = ((binary_exponent + 23) * 78913) >> 18;
+    // floor(log10(value)), or one less. With k = binary_exponent + 23 the
+    // value lies in [2^k, 2^(k+1)), so floor(log10(value)) is F or F + 1
+    // for F = floor(k * log10(2)). 78913 / 2^18 is below log10(2) by less
+    // than 8e-7, so over this range's k (-67 .. 99) the product is off by
+    // less than 8e-5, while k * log10(2) for k other than 0 is never
+    // within 0.004 of an integer (93 * log10(2) = 27.9958 comes nearest):
+    // the floors agree, and the estimate is F. (>> of a negative number
+    // rounds down, as C++20 defines it.)
+    const int leading = ((binary_exponent + 23) * log10_2_numerator) >> log10_2_shift;
     int scale = significant_digits - 1 - leading;  // value * 10^scale ~ digits
 
     // value * 10^scale = numerator / (power * 2^shift)

@@ -31,9 +31,9 @@ constexpr std::string_view input_voltage_prompt =
 constexpr std::string_view output_voltage_prompt =
     "Introdusca el voltage de salida que desea en su transformador :";
 
-// Reads one answer; unreadable text is dropped and `prompt` asked again.
-// Empty when input has ended.
-std::optional<float> ask(Input& in, Output& out, std::string_view prompt)
+// Reads the answer to `prompt`, which is already on the screen; unreadable
+// text is dropped and `prompt` written again. Empty when input has ended.
+std::optional<float> read_answer(Input& in, Output& out, std::string_view prompt)
 {
     for (;;) {
         const Answer answer = read_number(in);
@@ -49,12 +49,18 @@ std::optional<float> ask(Input& in, Output& out, std::string_view prompt)
     }
 }
 
+// Writes `prompt` and reads the answer to it.
+std::optional<float> ask(Input& in, Output& out, std::string_view prompt)
+{
+    out.write(prompt);
+    return read_answer(in, out, prompt);
+}
+
 }  // namespace
 
 bool run_cycle(Input& in, Output& out)
 {
     out.write(greeting);
-    out.write(menu);
     const std::optional<float> menu_option = ask(in, out, menu);
     if (!menu_option)
         return false;
@@ -70,12 +76,13 @@ bool run_cycle(Input& in, Output& out)
     if (*menu_option == 1)
         out.write(area_prompt);
 
-    const std::optional<float> area = ask(in, out, area_prompt);
+    // The help text ends with the area prompt, and a silent menu answer
+    // writes none; either way an unreadable area asks with the prompt.
+    const std::optional<float> area = read_answer(in, out, area_prompt);
     if (!area)
         return false;
     const float power = core_power(*area);
 
-    out.write(turns_question);
     const std::optional<float> turns_answer = ask(in, out, turns_question);
     if (!turns_answer)
         return false;
@@ -87,11 +94,9 @@ bool run_cycle(Input& in, Output& out)
 
     // 0 asks for turns; so does any other answer below 1, and the input
     // voltage is then asked for as well, so no unread value is ever used.
-    out.write(input_voltage_prompt);
     const std::optional<float> input_voltage = ask(in, out, input_voltage_prompt);
     if (!input_voltage)
         return false;
-    out.write(output_voltage_prompt);
     const std::optional<float> output_voltage = ask(in, out, output_voltage_prompt);
     if (!output_voltage)
         return false;
