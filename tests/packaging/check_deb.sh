@@ -1,35 +1,51 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Unpacks the Debian package given and checks it: its fields, its files,
-# the manual page, and the packaged program on every transcript.
+# Unpacks the Debian package given and checks it: its fields, the files it
+# installs, the manual pages by locale, and the packaged program on every
+# transcript (under qemu when the package is for another architecture).
 #   usage: check_deb.sh PACKAGE.deb
 set -euo pipefail
 package=$(realpath "$1")
-here=$(cd "$(dirname "$0")/.." && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
+fail() { echo "$package: $*"; exit 1; }
+
+# Debian's name for a package ends with its architecture.
+name=$(basename "$package" .deb)
+architecture=$(dpkg-deb -f "$package" Architecture)
+[[ $name == zelpomix_$(dpkg-deb -f "$package" Version)_$architecture ]] \
+    || fail "architecture $architecture or version does not match the name"
+for field in Package Maintainer Section Description; do
+    [[ -n $(dpkg-deb -f "$package" "$field") ]] || fail "no $field field"
+done
+# Computed by dpkg-shlibdeps: the program needs the target's C library.
+[[ $(dpkg-deb -f "$package" Depends) == *"libc6 (>= "* ]] || fail "Depends names no libc6"
 
 dpkg-deb -x "$package" "$root"
-for field in Package Version Architecture Maintainer Section Description; do
-    [[ -n $(dpkg-deb -f "$package" "$field") ]] || { echo "no $field field"; exit 1; }
-done
-program=$root/usr/bin/zelpomix
-page=$root/usr/share/man/man1/zelpomix.1.gz
-[[ -x $program ]] || { echo "no usr/bin/zelpomix"; exit 1; }
-[[ -f $page ]] || { echo "no gzipped manual page"; exit 1; }
-gzip -dc "$page" > "$root/zelpomix.1"
-cmake -D PAGE="$root/zelpomix.1" -P "$here/../man/check.cmake"
+expected="./usr/bin/zelpomix
+./usr/share/doc/zelpomix/changelog.gz
+./usr/share/doc/zelpomix/copyright
+./usr/share/lintian/overrides/zelpomix
+./usr/share/man/es/man1/zelpomix.1.gz
+./usr/share/man/man1/zelpomix.1.gz"
+files=$(cd "$root" && find . -type f | LC_ALL=C sort)
+[[ $files == "$expected" ]] || fail "files differ from those expected:"$'\n'"$files"
+head -1 "$root/usr/share/doc/zelpomix/copyright" \
+    | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    || fail "the copyright file is not in the machine-readable format"
 
-passed=0 failed=0
-for input in "$here"/transcripts/*.in; do
-    name=$(basename "$input" .in)
-    if cmake -D PROGRAM="$program" -D INPUT="$input" -D EXPECTED="${input%.in}.out" \
-             -D ACTUAL="$root/$name.actual" -P "$here/transcripts/compare.cmake"; then
-        passed=$((passed + 1))
-    else
-        echo "transcript $name failed"
-        failed=$((failed + 1))
-    fi
+# man picks the page by locale: English in man1, Spanish in es/man1.
+for page in man1:NAME es/man1:NOMBRE; do
+    folder=${page%%:*}
+    gzip -dc "$root/usr/share/man/$folder/zelpomix.1.gz" > "$root/page"
+    grep -qx "\.SH ${page##*:}" "$root/page" || fail "$folder holds a page in another language"
+    cmake -D PAGE="$root/page" -P "$here/../../man/check.cmake"
 done
-echo "packaged program: $passed passed, $failed failed"
-((failed == 0))
+
+emulator=()
+if [[ $architecture != $(dpkg --print-architecture) ]]; then
+    # The target's own C library, from its Debian packages (multiarch).
+    emulator=("qemu-$(dpkg-architecture -a"$architecture" -qDEB_HOST_GNU_CPU 2>/dev/null)")
+fi
+"$here/run_transcripts.sh" "$root/usr/bin/zelpomix" "${emulator[@]}"

@@ -1,0 +1,144 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""Checks a release archive of the kind given.
+
+Every kind: one top folder named after the archive, holding exactly the
+entries of its kind in the order they are packed, each owned by root,
+dated at the last commit's time (EPOCH) and with the modes rw-r--r-- or
+rwxr-xr-x; gzip without a name or a time of its own.
+  linux    the static program, which passes every transcript; the manual
+           pages; README.md, README.es.md and LICENSE as in the source
+  windows  the very program that the transcripts tested (TESTED), with its
+           version resource; README, README.es and LICENSE in CRLF
+  source   the files of the last commit, the commit's date filled in
+
+usage: check_archive.py linux|windows|source ARCHIVE EPOCH SOURCE_DIR [TESTED]
+"""
+import gzip
+import pathlib
+import re
+import subprocess
+import sys
+import tarfile
+import tempfile
+import time
+import zipfile
+
+kind, archive, epoch, source_dir = sys.argv[1], pathlib.Path(sys.argv[2]), int(sys.argv[3]), pathlib.Path(sys.argv[4])
+top = re.sub(r"\.(tar\.gz|zip)$", "", archive.name)
+version = re.match(r"zelpomix-([^-]+)", top).group(1)
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+
+
+def check_gzip_header(data, what):
+    # Bytes 4-7 hold the time, flag 0x08 says a name follows (gzip -n: neither).
+    check(data[:2] == b"\x1f\x8b" and data[4:8] == b"\0\0\0\0" and not data[3] & 0x08,
+          f"{what}: gzip stores a name or a time")
+
+
+def read_tar(executables):
+    """The tar's members and the files' contents, each member's owner, time and mode checked."""
+    check_gzip_header(archive.read_bytes(), archive.name)
+    with tarfile.open(archive) as tar:
+        members = [member for member in tar.getmembers() if member.name != "pax_global_header"]
+        for member in members:
+            mode = 0o755 if member.isdir() or member.name in executables else 0o644
+            check(member.uid == 0 and member.gid == 0, f"{member.name}: owner {member.uid}:{member.gid}")
+            check(member.mtime == epoch, f"{member.name}: time {member.mtime}, not {epoch}")
+            check(member.mode == mode, f"{member.name}: mode {member.mode:o}, not {mode:o}")
+        return members, {member.name[len(top) + 1:]: tar.extractfile(member).read()
+                         for member in members if member.isfile()}
+
+
+def is_static(elf):
+    """No program header of type PT_INTERP (3): no dynamic loader (64-bit ELF)."""
+    phoff = int.from_bytes(elf[0x20:0x28], "little")
+    size, count = int.from_bytes(elf[0x36:0x38], "little"), int.from_bytes(elf[0x38:0x3A], "little")
+    return elf[4] == 2 and all(int.from_bytes(elf[phoff + i * size:phoff + i * size + 4], "little") != 3
+                               for i in range(count))
+
+
+def check_linux():
+    pages = ["share/man/es/man1/zelpomix.1.gz", "share/man/man1/zelpomix.1.gz"]
+    docs = ["LICENSE", "README.es.md", "README.md"]
+    expected = (["bin", "bin/zelpomix", "share", "share/doc", "share/doc/zelpomix"]
+                + [f"share/doc/zelpomix/{doc}" for doc in docs]
+                + ["share/man", "share/man/es", "share/man/es/man1", pages[0], "share/man/man1", pages[1]])
+    members, files = read_tar(executables={f"{top}/bin/zelpomix"})
+    names = [member.name for member in members]
+    check(names == [top] + [f"{top}/{entry}" for entry in expected], "entries differ:\n  " + "\n  ".join(names))
+    for doc in docs:
+        check(files.get(f"share/doc/zelpomix/{doc}") == (source_dir / doc).read_bytes(), f"{doc} differs")
+    for page in pages:
+        check_gzip_header(files.get(page, b""), page)
+    program = files.get("bin/zelpomix", b"")
+    check(is_static(program), "the program is not static")
+    with tempfile.TemporaryDirectory() as folder:
+        path = pathlib.Path(folder) / "zelpomix"
+        path.write_bytes(program)
+        path.chmod(0o755)
+        run = subprocess.run([source_dir / "tests/packaging/run_transcripts.sh", path])
+        check(run.returncode == 0, "the packaged program fails transcripts")
+
+
+def check_windows(tested):
+    # zip keeps local time, to the even second; the build wrote it in UTC.
+    stamp = time.gmtime(epoch)[:6]
+    stamps = {stamp, time.gmtime(epoch + 1)[:6]} if stamp[5] % 2 else {stamp}
+    stamps = {s[:5] + (s[5] // 2 * 2,) for s in stamps}
+    texts = {"LICENSE.txt": "LICENSE", "README.es.txt": "README.es.md", "README.txt": "README.md"}
+    expected = [f"{top}/"] + [f"{top}/{name}" for name in [*texts, "zelpomix.exe"]]
+    with zipfile.ZipFile(archive) as zip_file:
+        infos = zip_file.infolist()
+        check([info.filename for info in infos] == expected,
+              "entries differ:\n  " + "\n  ".join(info.filename for info in infos))
+        for info in infos:
+            mode = 0o40755 if info.is_dir() else 0o100755 if info.filename.endswith(".exe") else 0o100644
+            check(info.date_time in stamps, f"{info.filename}: time {info.date_time}")
+            check(info.external_attr >> 16 == mode, f"{info.filename}: mode {info.external_attr >> 16:o}")
+            check(info.extra == b"", f"{info.filename}: extra fields (owners, times)")
+        files = {info.filename[len(top) + 1:]: zip_file.read(info) for info in infos if not info.is_dir()}
+    for name, text in texts.items():
+        crlf = (source_dir / text).read_bytes().replace(b"\n", b"\r\n")
+        check(files.get(name) == crlf, f"{name} is not {text} with CRLF line ends")
+    program = files.get("zelpomix.exe", b"")
+    check(program == pathlib.Path(tested).read_bytes(), "zelpomix.exe is not the program tested")
+    with tempfile.TemporaryDirectory() as folder:
+        path = pathlib.Path(folder) / "zelpomix.exe"
+        path.write_bytes(program)
+        resource = subprocess.run(["x86_64-w64-mingw32-windres", "-i", path, "-O", "rc"],
+                                  capture_output=True, text=True, errors="replace").stdout
+    for key, value in [("ProductName", "zelpomix"), ("FileVersion", version), ("ProductVersion", version),
+                       ("LegalCopyright", "Copyright (c) 2026 The zelpomix developers"),
+                       ("OriginalFilename", "zelpomix.exe")]:
+        check(f'VALUE "{key}", "{value}"' in resource, f"the version resource lacks {key} {value}")
+    check('VALUE "FileDescription", ' in resource, "the version resource lacks a description")
+
+
+def check_source():
+    tracked = subprocess.run(["git", "ls-tree", "-r", "-t", "--name-only", "HEAD"], cwd=source_dir,
+                             capture_output=True, text=True, check=True).stdout.split()
+    executables = subprocess.run(["git", "ls-files", "-s"], cwd=source_dir, capture_output=True,
+                                 text=True, check=True).stdout.splitlines()
+    executables = {f"{top}/{line.split(None, 3)[3]}" for line in executables if line.startswith("100755")}
+    members, files = read_tar(executables)
+    expected = {top} | {f"{top}/{name}" for name in tracked}
+    names = {member.name for member in members}
+    check(names == expected, "entries differ from the last commit's files: " + " ".join(sorted(names ^ expected)))
+    filled = files.get("packaging/source-date-epoch", b"").decode().split()
+    check(str(epoch) in filled, "packaging/source-date-epoch does not hold the commit's date")
+
+if kind == "linux":
+    check_linux()
+elif kind == "windows":
+    check_windows(sys.argv[5])
+else:
+    check_source()
+for failure in failures:
+    print(f"{archive.name}: {failure}")
+sys.exit(1 if failures else 0)
