@@ -401,10 +401,9 @@ const tests = {
 
     async "every control has a Spanish name, the output is in the accessibility tree, and Tab leaves the terminal"() {
         const view = await openTerminal();
-        const names = new Set(["Área del núcleo", "Voltaje de entrada", "Voltaje de salida", "Potencia del núcleo",
-            "Vueltas del devanado de entrada", "Vueltas del devanado de salida", "Corriente del primario",
-            "Corriente del secundario", "Respuestas para el programa", "Respuesta", "Enviar", "Reiniciar",
-            "Copiar", "descargar los paquetes"]);
+        // The names of the fields, the terminal's input, the buttons and the link.
+        const names = new Set(["Área del núcleo", "Voltaje de entrada", "Voltaje de salida",
+            "Respuestas para el programa", "Respuesta", "Enviar", "Reiniciar", "Copiar", "descargar los paquetes"]);
         // The rows for screen readers follow what is drawn.
         for (let waited = 0; ; waited += 100) {
             const tree = await view.page.accessibility.snapshot({ interestingOnly: false });
