@@ -9,6 +9,7 @@
 // it on PATH).
 //   usage: node browser_test.mjs SITE_DIR SCREENSHOT_DIR [PART_OF_A_TEST_NAME]
 import fs from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import { launchChromium, serveSite } from "./site_server.mjs";
 
@@ -441,6 +442,36 @@ const tests = {
         await downloads.page.click("a[href='../']");
         await downloads.page.waitForSelector("#terminal");
         await downloads.close();
+    },
+
+    async "a new version of the site replaces the kept one"() {
+        // A copy of the site, changed as a new build would change it: a
+        // file, and so the worker's version.
+        const copy = fs.mkdtempSync(path.join(os.tmpdir(), "zelpomix-site-"));
+        fs.cpSync(site, copy, { recursive: true });
+        const copyServer = await serveSite(copy);
+        try {
+            const view = await open(copyServer.url);
+            const kept = () => view.page.evaluate(async () => {
+                await navigator.serviceWorker.ready;
+                const names = await caches.keys();
+                const style = await (await caches.open(names[0])).match("page.css");
+                return { names, style: await style?.text() };
+            });
+            const before = await kept();
+            fs.appendFileSync(path.join(copy, "page.css"), "/* a new version */\n");
+            const worker = fs.readFileSync(path.join(copy, "sw.js"), "utf8");
+            fs.writeFileSync(path.join(copy, "sw.js"), worker.replace(/zelpomix-[0-9a-f]+/u, "zelpomix-0123456789abcdef"));
+            await view.page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+            await view.page.waitForFunction(() => caches.keys().then((names) => names.join() === "zelpomix-0123456789abcdef"));
+            const after = await kept();
+            if (before.names.length !== 1 || !after.style?.endsWith("/* a new version */\n"))
+                throw new Error(`kept before ${JSON.stringify(before.names)}, after ${JSON.stringify(after)}`);
+            await view.close();
+        } finally {
+            await copyServer.stop();
+            fs.rmSync(copy, { recursive: true, force: true });
+        }
     },
 
     async "after one visit the page installs and works offline, the form and the terminal alike"() {
