@@ -1,46 +1,58 @@
 // SPDX-License-Identifier: MIT
-// Serves the built site on 127.0.0.1, opens it in headless Chromium and
-// types two cycles into the terminal: the report lines must appear exactly.
-// Then "Reiniciar", and Ctrl-C, must each start a fresh run, and the site
-// must work opened from disk as well. Exits 77 (skipped) where no
-// Chromium is found (set CHROMIUM to its path, or put it on PATH).
-//   usage: node browser_test.mjs SITE_DIR SCREENSHOT.png
-import { execFileSync } from "node:child_process";
+// The built site in headless Chromium, served on 127.0.0.1 and opened from
+// disk, as people use it: cycles typed into the terminal must show the
+// console's report lines exactly; the editing keys, a pasted row, copying,
+// Reiniciar during a flood of output, the quick form, a phone's screen and
+// working offline after one visit are checked as well. No page may log an
+// error or a warning, or ask for anything that is not there. Exits 77
+// (skipped) where no Chromium is found (set CHROMIUM to its path, or put
+// it on PATH).
+//   usage: node browser_test.mjs SITE_DIR SCREENSHOT_DIR [PART_OF_A_TEST_NAME]
 import fs from "node:fs";
-import http from "node:http";
 import os from "node:os";
 import path from "node:path";
-import puppeteer from "puppeteer-core";
+import { launchChromium, serveSite } from "./site_server.mjs";
 
-const [site, screenshot] = process.argv.slice(2).map((p) => path.resolve(p));
+const [site, screenshots] = process.argv.slice(2, 4).map((p) => path.resolve(p));
+const only = process.argv[4] ?? "";
 
-function findChromium() {
-    if (process.env.CHROMIUM) return process.env.CHROMIUM;
-    for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
-        try {
-            return execFileSync("which", [name], { encoding: "utf8" }).trim();
-        } catch { /* not this one */ }
-    }
-    return null;
+// The dialogue's texts, and its reports for the figures given.
+const dialogue = {
+    greeting: "\t\tZELPOMIX 0.5 GRACIAS POR USAR ESTE PROGRAMA\n\n\n\n\n",
+    menu: "Opciones \n\n0-ayuda  \n\n1- programa:\t",
+    areaPrompt: "\n\n\nIntrodusca el area del nucleo en cm2:",
+    turnsQuestion: "\n\nDesea calcular el numero de vueltas para los voltages de entrada y salida? \n\n0-Si \n\n1-No\t",
+    afterTurns: "\n\n\n\n",
+    inputPrompt: "Introdusca el voltage de entrada que tendra su transformador:",
+    outputPrompt: "Introdusca el voltage de salida que desea en su transformador :",
+    powerReport: (power) => `\nLa potencia del Nucleo es:\t${power}watts\n\n\n`,
+    fullReportLines: ([power, inputTurns, outputTurns, primary, secondary]) => [
+        `La potencia del Nucleo es:\t${power}watts`,
+        `El numero de vueltas para el voltage de entrada es :${inputTurns}vueltas`,
+        `El numero de vueltas para el voltage de salida es  :${outputTurns}vueltas`,
+        `La corriente del primario es:${primary}amp`,
+        `La corriente del secundario es:${secondary}amp`,
+    ],
+};
+const menuLine = "1- programa:";
+// Power, turns of the input and output windings, primary and secondary
+// currents, as the console writes them: for 5 cm², 120 V and 12 V, and with
+// 250 V instead of 120 V.
+const figures5 = ["30.6122", "900.96", "90.096", "0.255102", "2.55102"];
+const figures5At250 = ["30.6122", "1877", "90.096", "0.122449", "2.55102"];
+
+const desktop = { width: 1000, height: 900 };
+const phone = { width: 390, height: 844, isMobile: true, hasTouch: true };
+
+const chromium = await launchChromium();
+if (!chromium) {
+    console.log("no Chromium found: skipped");
+    process.exit(77);
 }
-
-const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm" };
-function serve(request, response) {
-    const wanted = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
-    const file = path.join(site, wanted.endsWith("/") ? wanted + "index.html" : wanted);
-    if (!file.startsWith(site + path.sep)) {
-        response.writeHead(403).end();
-        return;
-    }
-    fs.readFile(file, (error, data) => {
-        if (error) {
-            response.writeHead(404).end();
-        } else {
-            response.writeHead(200, { "Content-Type": types[path.extname(file)] ?? "application/octet-stream" });
-            response.end(data);
-        }
-    });
-}
+const server = await serveSite(site);
+const url = server.url;
+const origin = new URL(url).origin;
+await chromium.browser.defaultBrowserContext().overridePermissions(origin, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
 
 // As the terminal shows them: tabs move to the next multiple of 8.
 function expandTabs(line) {
@@ -48,37 +60,34 @@ function expandTabs(line) {
     for (const c of line) shown += c === "\t" ? " ".repeat(8 - (shown.length % 8)) : c;
     return shown;
 }
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-const chromium = findChromium();
-if (!chromium) {
-    console.log("no Chromium found: skipped");
-    process.exit(77);
-}
+// A page of the site, with what it logged and asked for in vain.
+async function open(address, { viewport = desktop, beforeLoad } = {}) {
+    const page = await chromium.browser.newPage();
+    await page.setViewport(viewport);
+    const problems = [];
+    page.on("console", (message) => {
+        if (["error", "warn", "warning"].includes(message.type())) problems.push(`console ${message.type()}: ${message.text()}`);
+    });
+    page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
+    page.on("requestfailed", (request) => problems.push(`request failed: ${request.url()}`));
+    page.on("response", (response) => {
+        if (response.status() >= 400) problems.push(`${response.status()}: ${response.url()}`);
+    });
+    if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
+    await page.goto(address);
 
-const server = http.createServer(serve);
-await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-const url = `http://127.0.0.1:${server.address().port}/`;
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), "zelpomix-chromium-"));
-const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-              "--disable-component-update", "--disable-sync"];
-if (process.getuid?.() === 0) args.push("--no-sandbox");  // Chromium will not start as root otherwise
-const browser = await puppeteer.launch({ executablePath: chromium, headless: true, userDataDir: profile, args });
-
-let failed = false;
-try {
-    const open = async (address) => {
-        const page = await browser.newPage();
-        await page.setViewport({ width: 1000, height: 900 });
-        page.on("pageerror", (error) => { console.log(`page error: ${error.message}`); failed = true; });
-        await page.goto(address);
-        return page;
-    };
-    let page = await open(url);
-
+    // The terminal's lines as shown, each wrapped line joined again.
     const screen = () => page.evaluate(() => {
-        const buffer = window.zelpomixTerminal.buffer.active;
+        const buffer = window.zelpomixTerminal?.buffer.active;
         const lines = [];
-        for (let i = 0; i < buffer.length; ++i) lines.push(buffer.getLine(i).translateToString(true));
+        for (let i = 0; buffer && i < buffer.length; ++i) {
+            const line = buffer.getLine(i);
+            const text = line.translateToString(!buffer.getLine(i + 1)?.isWrapped);
+            if (line.isWrapped) lines[lines.length - 1] += text;
+            else lines.push(text);
+        }
         return lines;
     });
     // Until `count` lines show `line` (or, with `typed`, begin with it: an
@@ -88,66 +97,432 @@ try {
         const shows = (l) => (typed ? l.startsWith(wanted) : l === wanted);
         for (let waited = 0; waited < 20000; waited += 50) {
             if ((await screen()).filter(shows).length >= count) return;
-            await new Promise((resolve) => setTimeout(resolve, 50));
+            await pause(50);
         }
         throw new Error(`not shown: ${JSON.stringify(line)}\n${(await screen()).join("\n")}`);
+    };
+    const press = async (key, modifier) => {
+        if (modifier) await page.keyboard.down(modifier);
+        await page.keyboard.press(key);
+        if (modifier) await page.keyboard.up(modifier);
     };
     const answer = async (text) => {
         await page.keyboard.type(text);
         await page.keyboard.press("Enter");
     };
-
-    const menu = "1- programa:";
-    await waitFor(menu);
-    await page.click("#terminal");
-    for (const [prompt, text] of [[null, "1"], ["Introdusca el area del nucleo en cm2:", "5"],
-                                  ["1-No", "0"], ["Introdusca el voltage de entrada que tendra su transformador:", "120"],
-                                  ["Introdusca el voltage de salida que desea en su transformador :", "12"]]) {
-        if (prompt) await waitFor(prompt, { typed: true });
-        await answer(text);
-    }
-    for (const line of ["La potencia del Nucleo es:\t30.6122watts",
-                        "El numero de vueltas para el voltage de entrada es :900.96vueltas",
-                        "El numero de vueltas para el voltage de salida es  :90.096vueltas",
-                        "La corriente del primario es:0.255102amp",
-                        "La corriente del secundario es:2.55102amp"]) {
-        await waitFor(line);
-    }
-    // A power-only cycle, answers typed ahead on one line.
-    await waitFor(menu, { count: 2, typed: true });
-    await answer("1 10 1");
-    await waitFor("La potencia del Nucleo es:\t122.449watts");
-    await waitFor(menu, { count: 3, typed: true });
-    await page.screenshot({ path: screenshot });
-
-    const freshRun = async (what) => {
-        await waitFor(menu);
-        if ((await screen()).some((l) => l.includes("Introdusca")))
-            throw new Error(`${what} kept the old run's text`);
+    // Answers typed one by one, each once its prompt is shown.
+    const fullCycle = async (answers) => {
+        for (const [prompt, text] of [[menuLine, answers[0]], [dialogue.areaPrompt.trim(), answers[1]],
+                                      ["1-No", answers[2]], [dialogue.inputPrompt, answers[3]],
+                                      [dialogue.outputPrompt, answers[4]]]) {
+            await waitFor(prompt, { typed: true, count: 1 });
+            await answer(text);
+        }
     };
-    await page.click("#restart");
-    await freshRun("Reiniciar");
-    await page.click("#terminal");
-    await answer("1");
-    await waitFor("Introdusca el area del nucleo en cm2:");
-    await page.keyboard.down("Control");
-    await page.keyboard.press("c");
-    await page.keyboard.up("Control");
-    await freshRun("Ctrl-C");
-
-    // The site needs no server: opened from disk, it runs all the same.
-    page = await open(`file://${site}/index.html`);
-    await waitFor(menu);
-    await page.click("#terminal");
-    await answer("1 5 1");
-    await waitFor("La potencia del Nucleo es:\t30.6122watts");
-} catch (error) {
-    console.log(error.message);
-    failed = true;
-} finally {
-    await browser.close();
-    server.close();
-    fs.rmSync(profile, { recursive: true, force: true });
+    const showsReport = async (figures) => {
+        for (const line of dialogue.fullReportLines(figures)) await waitFor(line);
+    };
+    const clipboard = () => page.evaluate(() => navigator.clipboard.readText());
+    const setClipboard = (text) => page.evaluate((t) => navigator.clipboard.writeText(t), text);
+    const close = async () => {
+        await page.close();
+        if (problems.length > 0) throw new Error(problems.join("\n"));
+    };
+    return { page, screen, waitFor, press, answer, fullCycle, showsReport, clipboard, setClipboard, close };
 }
-console.log(failed ? "browser test failed" : `browser test passed; screenshot at ${screenshot}`);
+
+// The terminal, focused as a click on it focuses it.
+async function openTerminal(address = url, options = {}) {
+    const view = await open(address, options);
+    await view.waitFor(menuLine, { typed: true });
+    await view.page.click("#terminal");
+    return view;
+}
+
+const tests = {
+    async "two cycles typed at a desktop show the console's report lines exactly"() {
+        const view = await openTerminal(`${url}#area=5&input_voltage=120&output_voltage=12`);
+        await view.fullCycle(["1", "5", "0", "120", "12"]);
+        await view.showsReport(figures5);
+        await view.waitFor(menuLine, { count: 2, typed: true });
+        await view.page.screenshot({ path: path.join(screenshots, "web-desktop.png"), fullPage: true });
+        // A power-only cycle, answers typed ahead on one line.
+        await view.answer("1 10 1");
+        await view.waitFor(dialogue.powerReport("122.449").trim());
+        await view.waitFor(menuLine, { count: 3, typed: true });
+        await view.close();
+    },
+
+    async "editing keys change the answer where the cursor is, and the program reads the line shown"() {
+        const view = await openTerminal();
+        // 20, Left, 5 means 250; Home, Delete and End fix the menu choice,
+        // Ctrl-U drops a wrong start, Up recalls the area given before.
+        await view.answer("21");
+        await view.waitFor("DEBE ELEGIR UNA DE LAS DOS OPCIONES");
+        await view.page.keyboard.type("x1");
+        await view.press("Home");
+        await view.press("Delete");
+        await view.press("End");
+        await view.press("Enter");
+        await view.waitFor(dialogue.areaPrompt.trim(), { typed: true });
+        await view.page.keyboard.type("99");
+        await view.press("KeyU", "Control");
+        await view.answer("5");
+        await view.waitFor("1-No", { typed: true });
+        await view.answer("0");
+        await view.waitFor(dialogue.inputPrompt, { typed: true });
+        await view.page.keyboard.type("20");
+        await view.press("ArrowLeft");
+        await view.answer("5");
+        await view.waitFor(`${dialogue.inputPrompt}250`);
+        await view.answer("12");
+        await view.showsReport(figures5At250);
+        await view.waitFor(menuLine, { count: 2, typed: true });
+        await view.answer("1");
+        await view.waitFor(dialogue.areaPrompt.trim(), { count: 2, typed: true });
+        // Given so far: 21, 1, 5, 0, 250, 12, 1; the fifth one back is 5.
+        for (let i = 0; i < 6; ++i) await view.press("ArrowUp");
+        await view.press("ArrowDown");
+        await view.press("Enter");
+        await view.waitFor(`${dialogue.areaPrompt.trim()}5`, { count: 2 });
+        await view.close();
+    },
+
+    async "a line wider than the terminal is edited across the wrap, and drawn again on a resize"() {
+        const narrow = { width: 420, height: 800 };
+        const view = await openTerminal(url, { viewport: narrow });
+        await view.answer("1");
+        const prompt = dialogue.areaPrompt.trim();
+        await view.waitFor(prompt, { typed: true });
+        if (await view.page.evaluate((width) => window.zelpomixTerminal.cols > width, prompt.length + 3))
+            throw new Error("the terminal is wide enough for the whole line: nothing wraps");
+        // Spaces inserted at the start push the 5s over the right margin;
+        // then the last one is deleted from the next row.
+        await view.page.keyboard.type("55");
+        await view.press("Home");
+        await view.page.keyboard.type("      ");
+        await view.press("End");
+        await view.press("Backspace");
+        await view.waitFor(`${prompt}      5`);
+        await view.page.setViewport({ ...narrow, width: 700 });
+        await view.waitFor(`${prompt}      5`);
+        await view.page.setViewport(narrow);
+        await view.press("ArrowLeft");
+        await view.page.keyboard.type("2,");
+        await view.waitFor(`${prompt}      2,5`);
+        await view.press("Enter");
+        await view.waitFor("1-No", { typed: true });
+        await view.answer("1");
+        await view.waitFor(dialogue.powerReport("7.65306").trim());
+        await view.close();
+    },
+
+    async "a row pasted from a spreadsheet gives one answer per cell"() {
+        const view = await openTerminal();
+        await view.setClipboard("1\t5\t0\n120\t12\r\n");
+        await view.press("KeyV", "Control");
+        await view.showsReport(figures5);
+        // Control characters in what is pasted are neither shown nor read.
+        await view.waitFor(menuLine, { count: 2, typed: true });
+        await view.setClipboard("1 1\u0007\u009b0 1\r");
+        await view.press("KeyV", "Control");
+        await view.waitFor(dialogue.powerReport("122.449").trim());
+        await view.waitFor(`${menuLine}\t1 10 1`);
+        await view.close();
+    },
+
+    async "copying a selection keeps the run; Copiar copies the whole dialogue"() {
+        const view = await openTerminal();
+        await view.answer("1 5 1");
+        const report = dialogue.powerReport("30.6122").trim();
+        await view.waitFor(report);
+        await view.waitFor(menuLine, { count: 2, typed: true });
+        // Drag over the report's row, then the copy key.
+        const row = (await view.screen()).indexOf(expandTabs(report));
+        const box = await view.page.$eval(".xterm-screen", (element) => {
+            const { x, y, width, height } = element.getBoundingClientRect();
+            return { x, y, width, height };
+        });
+        const rowHeight = box.height / await view.page.evaluate(() => window.zelpomixTerminal.rows);
+        const top = await view.page.evaluate(() => window.zelpomixTerminal.buffer.active.viewportY);
+        const y = box.y + (row - top + 0.5) * rowHeight;
+        await view.page.mouse.move(box.x + 1, y);
+        await view.page.mouse.down();
+        await view.page.mouse.move(box.x + box.width - 2, y, { steps: 5 });
+        await view.page.mouse.up();
+        await view.press("KeyC", "Control");
+        const copied = await view.clipboard();
+        if (copied.trimEnd() !== expandTabs(report)) throw new Error(`copied ${JSON.stringify(copied)}`);
+        await view.waitFor(report);  // the run goes on, its results still there
+        await view.answer("1 10 1");
+        await view.waitFor(dialogue.powerReport("122.449").trim());
+        await view.page.click("#copy");
+        const { greeting, menu, areaPrompt, turnsQuestion, afterTurns, powerReport } = dialogue;
+        const cycle = (answers, power) => `${answers}\n${areaPrompt}${turnsQuestion}${afterTurns}${powerReport(power)}${greeting}${menu}`;
+        const expected = `${greeting}${menu}${cycle("1 5 1", "30.6122")}${cycle("1 10 1", "122.449")}`;
+        const whole = await view.clipboard();
+        if (whole !== expected) throw new Error(`Copiar copied ${JSON.stringify(whole)}`);
+        await view.close();
+    },
+
+    async "Reiniciar during a flood of output shows nothing of the old run, and lets it go"() {
+        // Every instance of WebAssembly that the page makes, held weakly.
+        const view = await openTerminal(url, {
+            beforeLoad: () => {
+                const made = [];
+                const Instance = WebAssembly.Instance;
+                WebAssembly.Instance = function instance(module, imports) {
+                    const created = new Instance(module, imports);
+                    made.push(new WeakRef(created));
+                    return created;
+                };
+                window.liveInstances = () => made.filter((instance) => instance.deref()).length;
+            },
+        });
+        await view.setClipboard("1 5 0 120 12\n".repeat(20000));
+        await view.press("KeyV", "Control");
+        await view.waitFor(dialogue.fullReportLines(figures5)[0]);
+        if (!await view.page.evaluate(() => steps.length > nextStep)) throw new Error("the flood was over before Reiniciar");
+        await view.page.click("#restart");
+        await view.waitFor(menuLine, { typed: true });
+        await pause(1500);  // time enough for the old run's output, were any of it still coming
+        const lines = await view.screen();
+        if (lines.some((line) => line.includes("Introdusca") || line.includes("La potencia")))
+            throw new Error(`the old run's text after Reiniciar:\n${lines.join("\n")}`);
+        // Each run's instance, with its memory, is let go: after 100
+        // restarts only the form's and the current run's are alive.
+        for (let i = 0; i < 100; ++i) await view.page.click("#restart");
+        await view.waitFor(menuLine, { typed: true });
+        await (await view.page.createCDPSession()).send("HeapProfiler.collectGarbage");
+        const alive = await view.page.evaluate(() => window.liveInstances());
+        if (alive !== 2) throw new Error(`${alive} instances of WebAssembly alive after 100 restarts`);
+        // Ctrl-C without a selection starts a fresh run too.
+        await view.answer("1");
+        await view.waitFor(dialogue.areaPrompt.trim(), { typed: true });
+        await view.press("KeyC", "Control");
+        await view.waitFor(menuLine, { typed: true });
+        if ((await view.screen()).some((line) => line.includes("Introdusca"))) throw new Error("Ctrl-C kept the old run's text");
+        await view.close();
+    },
+
+    async "the quick form gives the console's figures, or says why it cannot"() {
+        // Figures are power, input turns, output turns, primary and
+        // secondary current; "" where none is shown.
+        const cases = [
+            [["5", "120", "12"], figures5, ["", "", ""]],
+            [["3,5", "230", "9"], ["15", "2466.91", "96.5314", "0.0652174", "1.66667"], ["", "", ""]],
+            [[" 1,000 ", "-120", "12.0"], ["1.22449", "-4504.8", "450.48", "-0.0102041", "0.102041"], ["", "", ""]],
+            [["5", "0", "12"], ["30.6122", "0", "90.096", "Infinity", "2.55102"], ["", "", ""]],
+            [["1e-30", "120", "12"], ["0", "4.5048e+33", "4.5048e+32", "0", "0"], ["", "", ""]],
+            [["0", "120", "12"], ["", "", "", "", ""], ["El área tiene que ser mayor que cero.", "", ""]],
+            [["-5", "120", ""], ["", "", "", "", ""], ["El área tiene que ser mayor que cero.", "", ""]],
+            [["5 cm2", "120", "12"], ["", "", "", "", ""], ["Escriba un solo número, como 5 o 3,5.", "", ""]],
+            [["5", "12O", "3,5,1"], ["30.6122", "", "", "", ""], ["", "Escriba un solo número, como 5 o 3,5.", "Escriba un solo número, como 5 o 3,5."]],
+        ];
+        const fields = ["area", "input_voltage", "output_voltage"];
+        const results = ["power", "input_turns", "output_turns", "primary_current", "secondary_current"];
+        const view = await open(url);
+        const state = () => view.page.evaluate((fieldNames, resultNames) => ({
+            figures: resultNames.map((name) => document.querySelector(`output[name=${name}]`).value),
+            messages: fieldNames.map((name) => {
+                const field = document.querySelector(`input[name=${name}]`);
+                const message = document.getElementById(field.getAttribute("aria-describedby")).textContent;
+                return (field.getAttribute("aria-invalid") === "true") === (message !== "") ? message : "aria-invalid and message disagree";
+            }),
+        }), fields, results);
+        for (const [values, figures, messages] of cases) {
+            for (const [i, name] of fields.entries()) {
+                await view.page.click(`input[name=${name}]`, { count: 3 });
+                await view.page.keyboard.press("Backspace");
+                await view.page.keyboard.type(values[i]);
+            }
+            const shown = await state();
+            const expected = { figures, messages };
+            if (JSON.stringify(shown) !== JSON.stringify(expected))
+                throw new Error(`for ${JSON.stringify(values)}: ${JSON.stringify(shown)}, not ${JSON.stringify(expected)}`);
+        }
+        // The values are in the address, and such an address fills the form.
+        const address = await view.page.evaluate(() => location.hash);
+        if (address !== "#area=5&input_voltage=12O&output_voltage=3,5,1") throw new Error(`address ${address}`);
+        await view.close();
+        const shared = await open(`${url}#area=3,5&input_voltage=230&output_voltage=9`);
+        await shared.page.waitForFunction(() => document.querySelector("output[name=secondary_current]").value === "1.66667");
+        // Another address, given while the page is open, is another form.
+        await shared.page.evaluate(() => { location.hash = "#area=10"; });
+        await shared.page.waitForFunction(() => document.querySelector("output[name=power]").value === "122.449"
+            && document.querySelector("input[name=input_voltage]").value === ""
+            && document.querySelector("output[name=primary_current]").value === "");
+        await shared.close();
+        // What is typed while the page is still loading is calculated once
+        // the form's module is ready.
+        const early = await open(url, {
+            beforeLoad: () => new MutationObserver((_, observer) => {
+                const area = document.querySelector("input[name=area]");
+                if (!area) return;
+                area.value = "10";
+                area.dispatchEvent(new Event("input", { bubbles: true }));
+                observer.disconnect();
+            }).observe(document, { childList: true, subtree: true }),
+        });
+        await early.page.waitForFunction(() => document.querySelector("output[name=power]").value === "122.449");
+        await early.close();
+    },
+
+    async "on a phone the page fits, reads well, and a cycle sent from the answer line shows the report"() {
+        const view = await open(`${url}#area=5&input_voltage=120&output_voltage=12`, { viewport: phone });
+        for (const width of [320, 390, 430]) {
+            await view.page.setViewport({ ...phone, width });
+            await pause(200);
+            const { scroll, font } = await view.page.evaluate(() => ({
+                scroll: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+                font: parseFloat(getComputedStyle(document.querySelector(".xterm-rows")).fontSize),
+            }));
+            if (scroll > 0 || font < 14) throw new Error(`at ${width} px: ${scroll} px sideways, font ${font} px`);
+        }
+        await view.page.setViewport(phone);
+        await view.page.waitForFunction(() => document.querySelector("output[name=secondary_current]").value === "2.55102");
+        await view.waitFor(menuLine, { typed: true });
+        const send = async (text) => {
+            await view.page.tap("input[name=answer]");
+            await view.page.keyboard.type(text);
+            await view.page.tap("#answer-form button");
+        };
+        await send("1");
+        await view.waitFor(dialogue.areaPrompt.trim(), { typed: true });
+        for (const text of ["5", "0", "120"]) await send(text);
+        await view.page.type("input[name=answer]", "12");
+        await view.page.keyboard.press("Enter");
+        await view.showsReport(figures5);
+        await view.page.evaluate(() => window.scrollTo(0, 0));
+        await view.page.screenshot({ path: path.join(screenshots, "web-phone-form.png") });
+        await view.page.$eval("#answer-form", (answerLine) => answerLine.scrollIntoView({ block: "end" }));
+        await view.page.screenshot({ path: path.join(screenshots, "web-phone-terminal.png") });
+        await view.close();
+    },
+
+    async "every control has a Spanish name, the output is in the accessibility tree, and Tab leaves the terminal"() {
+        const view = await openTerminal();
+        // The names of the fields, the terminal's input, the buttons and the link.
+        const names = new Set(["Área del núcleo", "Voltaje de entrada", "Voltaje de salida",
+            "Respuestas para el programa", "Respuesta", "Enviar", "Reiniciar", "Copiar", "descargar los paquetes"]);
+        // The rows for screen readers follow what is drawn.
+        for (let waited = 0; ; waited += 100) {
+            const tree = await view.page.accessibility.snapshot({ interestingOnly: false });
+            const wrong = [];
+            let output = "";
+            const visit = (node) => {
+                if (["textbox", "button", "link"].includes(node.role) && !names.has(node.name))
+                    wrong.push(`${node.role} ${JSON.stringify(node.name)}`);
+                if (node.role === "StaticText") output += `${node.name}\n`;
+                node.children?.forEach(visit);
+            };
+            visit(tree);
+            if (wrong.length > 0) throw new Error(`unnamed or not in Spanish:\n${wrong.join("\n")}`);
+            if (output.includes(menuLine)) break;
+            if (waited > 5000) throw new Error("the terminal's output is not in the accessibility tree");
+            await pause(100);
+        }
+        await view.press("Tab");
+        const focused = await view.page.evaluate(() => document.activeElement.id);
+        if (focused !== "restart") throw new Error(`Tab from the terminal went to ${JSON.stringify(focused)}`);
+        await view.close();
+    },
+
+    async "every link resolves, and the page of packages says how to build them"() {
+        const view = await open(url);
+        const links = await view.page.$$eval("a[href]", (all) => all.map((a) => a.href));
+        for (const link of links) {
+            const { status } = await fetch(link);
+            if (status !== 200) throw new Error(`${link}: ${status}`);
+        }
+        await view.close();
+        const downloads = await open(`${url}descargas/`);
+        const text = await downloads.page.$eval("main", (main) => main.textContent);
+        if (!text.includes("cmake --workflow --preset dist")) throw new Error(`the page of packages says: ${text}`);
+        await downloads.page.click("a[href='../']");
+        await downloads.page.waitForSelector("#terminal");
+        await downloads.close();
+    },
+
+    async "a new version of the site replaces the kept one"() {
+        // A copy of the site, changed as a new build would change it: a
+        // file, and so the worker's version.
+        const copy = fs.mkdtempSync(path.join(os.tmpdir(), "zelpomix-site-"));
+        fs.cpSync(site, copy, { recursive: true });
+        const copyServer = await serveSite(copy);
+        try {
+            const view = await open(copyServer.url);
+            const kept = () => view.page.evaluate(async () => {
+                await navigator.serviceWorker.ready;
+                const names = await caches.keys();
+                const style = await (await caches.open(names[0])).match("page.css");
+                return { names, style: await style?.text() };
+            });
+            const before = await kept();
+            fs.appendFileSync(path.join(copy, "page.css"), "/* a new version */\n");
+            const worker = fs.readFileSync(path.join(copy, "sw.js"), "utf8");
+            fs.writeFileSync(path.join(copy, "sw.js"), worker.replace(/zelpomix-[0-9a-f]+/u, "zelpomix-0123456789abcdef"));
+            await view.page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+            await view.page.waitForFunction(() => caches.keys().then((names) => names.join() === "zelpomix-0123456789abcdef"));
+            const after = await kept();
+            if (before.names.length !== 1 || !after.style?.endsWith("/* a new version */\n"))
+                throw new Error(`kept before ${JSON.stringify(before.names)}, after ${JSON.stringify(after)}`);
+            await view.close();
+        } finally {
+            await copyServer.stop();
+            fs.rmSync(copy, { recursive: true, force: true });
+        }
+    },
+
+    async "after one visit the page installs and works offline, the form and the terminal alike"() {
+        const view = await open(url);
+        await view.page.waitForFunction(() => navigator.serviceWorker.ready.then(() => true));
+        const session = await view.page.createCDPSession();
+        const { errors, manifest } = await session.send("Page.getAppManifest").then((m) => ({ errors: m.errors, manifest: m.data }));
+        const { installabilityErrors } = await session.send("Page.getInstallabilityErrors");
+        if (errors.length > 0 || !manifest || installabilityErrors.length > 0)
+            throw new Error(`manifest ${JSON.stringify(errors)}, not installable: ${JSON.stringify(installabilityErrors)}`);
+        await view.close();
+        await server.stop();
+        const offline = await openTerminal(`${url}#area=5&input_voltage=120&output_voltage=12`);
+        await offline.page.waitForFunction(() => document.querySelector("output[name=power]").value === "30.6122");
+        await offline.answer("1 5 1");
+        await offline.waitFor(dialogue.powerReport("30.6122").trim());
+        await offline.close();
+    },
+
+    async "opened from disk it runs all the same, with neither manifest nor worker"() {
+        const view = await openTerminal(`file://${site}/index.html#area=10`);
+        await view.page.waitForFunction(() => document.querySelector("output[name=power]").value === "122.449");
+        await view.answer("1 5 1");
+        await view.waitFor(dialogue.powerReport("30.6122").trim());
+        await view.page.$eval("input[name=area]", (area) => {
+            area.focus();
+            area.setSelectionRange(area.value.length, area.value.length);
+        });
+        await view.page.keyboard.type("0");
+        await view.page.waitForFunction(() => location.hash === "#area=100");
+        if (await view.page.$("link[rel=manifest]")) throw new Error("a manifest link on a page opened from disk");
+        await view.close();
+    },
+};
+
+fs.mkdirSync(screenshots, { recursive: true });
+let failed = false;
+try {
+    for (const [name, test] of Object.entries(tests)) {
+        if (!name.includes(only)) continue;
+        try {
+            await test();
+            console.log(`ok: ${name}`);
+        } catch (error) {
+            console.log(`FAILED: ${name}\n${error.message}`);
+            failed = true;
+        }
+    }
+} finally {
+    await chromium.close();
+    await server.stop();
+}
+console.log(failed ? "browser test failed" : `browser test passed; screenshots in ${screenshots}`);
 process.exit(failed ? 1 : 0);
