@@ -48,8 +48,7 @@ if(SITE_DIR)
     foreach(name IN LISTS names ITEMS SHA256SUMS)
         file(COPY_FILE ${DIST_DIR}/${name} ${downloads}/${name})
     endforeach()
-    # TO ENABLE once web/downloads.cmake is on main (the web page's own
-    # generator of the downloads page, which lists what SHA256SUMS names):
-    #   execute_process(COMMAND ${CMAKE_COMMAND} -D DIR=${downloads}
-    #       -P ${SOURCE_DIR}/web/downloads.cmake COMMAND_ERROR_IS_FATAL ANY)
+    # The site's page of downloads lists what SHA256SUMS names.
+    execute_process(COMMAND ${CMAKE_COMMAND} -D DIR=${downloads}
+        -P ${SOURCE_DIR}/web/downloads.cmake COMMAND_ERROR_IS_FATAL ANY)
 endif()
