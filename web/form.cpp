@@ -47,8 +47,10 @@ Field current_density{"current_density"};
 Field regulation{"regulation"};
 Field window_width{"window_width"};
 Field window_height{"window_height"};
-constexpr std::array fields{&area,       &input_voltage, &output_voltage, &frequency,    &flux_density,
-                            &current_density, &regulation, &window_width, &window_height};
+constexpr std::array fields{
+    &area, &input_voltage, &output_voltage,
+    &frequency, &flux_density, &current_density, &regulation, &window_width, &window_height,
+};
 
 Result power{"power"};
 Result input_turns{"input_turns"};
@@ -73,10 +75,11 @@ Result window_fill_percent{"window_fill"};
 Result window_too_full{"window_too_full"};  // a sentence, or empty
 constexpr std::array results{
     &power, &input_turns, &output_turns, &primary_current, &secondary_current,
-    &planned_input_turns, &planned_output_turns, &regulated_output_turns, &input_turns_to_wind,
-    &output_turns_to_wind, &turns_differ_from_console, &primary_cross_section, &secondary_cross_section,
-    &primary_bare_diameter, &secondary_bare_diameter, &primary_wire, &secondary_wire, &primary_awg,
-    &secondary_awg, &window_fill_percent, &window_too_full,
+    &planned_input_turns, &planned_output_turns, &regulated_output_turns,
+    &input_turns_to_wind, &output_turns_to_wind, &turns_differ_from_console,
+    &primary_cross_section, &secondary_cross_section, &primary_bare_diameter, &secondary_bare_diameter,
+    &primary_wire, &secondary_wire, &primary_awg, &secondary_awg,
+    &window_fill_percent, &window_too_full,
 };
 
 // The results of one winding's wire.
@@ -90,10 +93,10 @@ Wire_results primary_wire_results{primary_cross_section, primary_bare_diameter, 
 Wire_results secondary_wire_results{secondary_cross_section, secondary_bare_diameter, secondary_wire,
                                     secondary_awg};
 
-// The field's value, read as the console reads an answer, as a float (the
-// console's figures) or a double (`precision`). It holds one only if the
-// number is all there is, white space aside: "3,5" is 3.5 and "1,000" is
-// 1, but "5 cm2" and "3,5,1" are no value at all.
+// The field's value, read as the console reads an answer: the float that
+// the console holds, or the double that it is narrowed from (`precision`).
+// It holds one only if the number is all there is, white space aside: "3,5"
+// is 3.5 and "1,000" is 1, but "5 cm2" and "3,5,1" are no value at all.
 template <typename Number>
 std::optional<Number> value_of(Field& field, Number Answer::*precision)
 {
@@ -136,32 +139,25 @@ void show(Result& result, std::optional<float> value, Figure (*format)(float) = 
     result.text = value ? format(*value).view() : "";
 }
 
-std::string written_diameter(float diameter)
+// For copper thicker than a table's thickest wire: the diameter of each
+// of two or of three wires in parallel, each followed by `unit`; a count,
+// its sign and its diameter stay on one line.
+std::string parallel_wires(const Wire_choice& choice, std::string_view unit)
 {
-    return std::string(format_three_decimals(diameter).view());
+    std::string text = "2\u00a0×\u00a0";
+    text += format_three_decimals(choice.each_of_two).view();
+    text += unit;
+    text += " o 3\u00a0×\u00a0";
+    text += format_three_decimals(choice.each_of_three).view();
+    text += unit;
+    return text;
 }
 
-// `wire`, or for a wire thicker than the table's thickest, the diameter of
-// each of two or of three wires in parallel, each followed by `unit`; a
-// count, its sign and its diameter stay on one line.
-std::string wire_text(const Wire_choice& choice, const std::string& wire, std::string_view unit)
-{
-    switch (choice.fit) {
-    case Wire_fit::single:
-        return wire;
-    case Wire_fit::parallel:
-        return "2\u00a0×\u00a0" + written_diameter(choice.each_of_two) + std::string(unit) + " o 3\u00a0×\u00a0"
-             + written_diameter(choice.each_of_three) + std::string(unit);
-    case Wire_fit::none:
-        break;
-    }
-    return "";
-}
-
-// Shows the copper and the wires to buy for one winding. Gives the copper
-// of one of its turns as wound with the metric wire, when there is one:
-// two wires of d / sqrt(2), or three of d / sqrt(3), have the bare copper
-// of one of d between them.
+// Shows the copper and the wires to buy for one winding: the metric wire's
+// diameter, the gauge with its diameter. Gives the copper of one of its
+// turns as wound with the metric wire, when there is one: two wires of
+// d / sqrt(2), or three of d / sqrt(3), have the bare copper of one of d
+// between them.
 std::optional<float> show_wire(Wire_results& shown, std::optional<Bare_copper> copper)
 {
     show(shown.cross_section, copper ? std::optional(copper->cross_section) : std::nullopt,
@@ -171,17 +167,23 @@ std::optional<float> show_wire(Wire_results& shown, std::optional<Bare_copper> c
     if (!copper)
         return std::nullopt;
 
-    const Wire_choice metric = choose_wire(metric_wires(), copper->diameter);
     const Wire_choice awg = choose_wire(awg_wires(), copper->diameter);
-    shown.metric.text = wire_text(metric, written_diameter(metric_wires()[metric.index].diameter), "");
-    shown.awg.text = wire_text(awg,
-                               std::to_string(awg_gauge(awg.index)) + " ("
-                                   + written_diameter(awg_wires()[awg.index].diameter) + " mm)",
-                               "\u00a0mm");
+    if (awg.fit == Wire_fit::single) {
+        shown.awg.text = std::to_string(awg_gauge(awg.index));
+        shown.awg.text += " (";
+        shown.awg.text += format_three_decimals(awg_wires()[awg.index].diameter).view();
+        shown.awg.text += " mm)";
+    } else if (awg.fit == Wire_fit::parallel) {
+        shown.awg.text = parallel_wires(awg, "\u00a0mm");
+    }
+
+    const Wire_choice metric = choose_wire(metric_wires(), copper->diameter);
     switch (metric.fit) {
     case Wire_fit::single:
+        shown.metric.text = format_three_decimals(metric_wires()[metric.index].diameter).view();
         return metric_wires()[metric.index].cross_section;
     case Wire_fit::parallel:
+        shown.metric.text = parallel_wires(metric, "");
         return copper->cross_section;
     case Wire_fit::none:
         break;
@@ -202,6 +204,7 @@ void plan(std::optional<float> area_value, std::optional<float> input, std::opti
     const std::optional<double> density =
         accepted(current_density, value_of(current_density, &Answer::double_value),
                  [](double j) { return j >= 1.5 && j <= 4.0; }, "Tiene que estar entre 1,5 y 4 A/mm².");
+    // An allowance adds the turns that the voltage lost under load needs.
     const std::optional<double> allowance = accepted(regulation, value_of(regulation, &Answer::double_value),
                                                      [](double r) { return r >= 0; },
                                                      "El margen no puede ser negativo.");
