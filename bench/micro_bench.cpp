@@ -2,6 +2,7 @@
 // Micro-benchmarks of the hot paths of a batch run: reading answers,
 // writing figures, and whole cycles of each kind into memory.
 #include <cstddef>
+#include <iterator>
 #include <string_view>
 
 #include <benchmark/benchmark.h>
@@ -26,7 +27,7 @@ void read_answers(benchmark::State& state, std::string_view answers)
         for (Answer a = read_number(in); a.kind != Answer::Kind::end; a = read_number(in))
             benchmark::DoNotOptimize(a.value);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * answers.size()));
+    state.SetBytesProcessed(state.iterations() * std::ssize(answers));
 }
 BENCHMARK_CAPTURE(read_answers, typical, std::string_view("1\n5\n0\n120\n12\n0\n10.5\n1\n230.25\n"));
 BENCHMARK_CAPTURE(read_answers, long_digits,
@@ -38,7 +39,7 @@ void format_figures(benchmark::State& state)
     for (auto _ : state)
         for (float f : figures)
             benchmark::DoNotOptimize(format_figure(f));
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * std::size(figures)));
+    state.SetItemsProcessed(state.iterations() * std::ssize(figures));
 }
 BENCHMARK(format_figures);
 

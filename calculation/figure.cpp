@@ -47,6 +47,9 @@ constexpr auto powers_of_ten = [] {
     return powers;
 }();
 
+// 10^n for 0 <= n <= 38.
+u128 power_of_ten(int n) { return powers_of_ten[static_cast<std::size_t>(n)]; }
+
 // A positive value rounded to six significant digits: digits * 10^(exponent - 5).
 struct Rounded {
     std::uint32_t digits;  // lowest_rounded .. beyond_rounded - 1
@@ -89,9 +92,9 @@ std::optional<Rounded> round_to_six_digits(float magnitude)
     u128 numerator = mantissa;
     u128 power = 1;
     if (scale >= 0)
-        numerator *= powers_of_ten[scale];
+        numerator *= power_of_ten(scale);
     else
-        power = powers_of_ten[-scale];
+        power = power_of_ten(-scale);
     int shift = 0;
     if (binary_exponent >= 0)
         numerator <<= binary_exponent;

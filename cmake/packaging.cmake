@@ -86,12 +86,15 @@ else()
 
     set(ENV{SOURCE_DATE_EPOCH} "${ZELPOMIX_SOURCE_DATE_EPOCH}")
     string(TIMESTAMP release_date "%a, %d %b %Y %H:%M:%S +0000" UTC)
-    file(WRITE ${docs}/changelog
+    # Rewritten only when it changes, so that a new configure recompresses
+    # nothing.
+    file(WRITE ${docs}/changelog.new
         "zelpomix (${PROJECT_VERSION}) unstable; urgency=medium\n"
         "\n"
         "  * Release ${PROJECT_VERSION} of the calculator for transformers on E-type cores.\n"
         "\n"
         " -- ${ZELPOMIX_MAINTAINER}  ${release_date}\n")
+    file(COPY_FILE ${docs}/changelog.new ${docs}/changelog ONLY_IF_DIFFERENT)
     find_program(GZIP gzip REQUIRED)
     add_custom_command(OUTPUT ${docs}/changelog.gz
         COMMAND ${GZIP} -9nkf ${docs}/changelog

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -17,6 +18,19 @@
 #endif
 
 namespace {
+
+// The most that one read or write asks for: the C library answers in a
+// ssize_t (Windows's C runtime counts in unsigned int and answers in an
+// int), and whatever is left follows in the next call.
+#ifdef _WIN32
+using io_count = unsigned int;
+constexpr std::size_t io_limit = INT_MAX;
+#else
+using io_count = std::size_t;
+constexpr std::size_t io_limit = SSIZE_MAX;
+#endif
+
+io_count io_size(std::size_t size) { return static_cast<io_count>(std::min(size, io_limit)); }
 
 #ifdef __EMSCRIPTEN__
 // In a web page the terminal on the page is the console: output goes to
@@ -42,8 +56,8 @@ ssize_t read_some(int, char* buffer, std::size_t capacity)
     return read_from_page(buffer, capacity);
 }
 #elif defined(_WIN32)
-ssize_t write_some(int fd, const char* data, std::size_t size) { return ::write(fd, data, size); }
-ssize_t read_some(int fd, char* buffer, std::size_t capacity) { return ::read(fd, buffer, capacity); }
+ssize_t write_some(int fd, const char* data, std::size_t size) { return ::write(fd, data, io_size(size)); }
+ssize_t read_some(int fd, char* buffer, std::size_t capacity) { return ::read(fd, buffer, io_size(capacity)); }
 #else
 // Whether a read or write that has just failed may be tried again. A
 // descriptor that another program made non-blocking (an event loop, a
@@ -61,7 +75,7 @@ bool waited_for(int fd, short event)
 ssize_t write_some(int fd, const char* data, std::size_t size)
 {
     ssize_t written;
-    while ((written = ::write(fd, data, size)) < 0 && waited_for(fd, POLLOUT)) {
+    while ((written = ::write(fd, data, io_size(size))) < 0 && waited_for(fd, POLLOUT)) {
     }
     return written;
 }
@@ -69,7 +83,7 @@ ssize_t write_some(int fd, const char* data, std::size_t size)
 ssize_t read_some(int fd, char* buffer, std::size_t capacity)
 {
     ssize_t got;
-    while ((got = ::read(fd, buffer, capacity)) < 0 && waited_for(fd, POLLIN)) {
+    while ((got = ::read(fd, buffer, io_size(capacity))) < 0 && waited_for(fd, POLLIN)) {
     }
     return got;
 }
@@ -103,7 +117,7 @@ void report_failure(const char* what, int error)
     if (error != 0)
         line.append(": ").append(std::strerror(error));
     line += '\n';
-    [[maybe_unused]] const auto ignored = ::write(2, line.data(), line.size());
+    [[maybe_unused]] const auto ignored = ::write(2, line.data(), io_size(line.size()));
 }
 
 #if defined(_WIN32) || defined(__EMSCRIPTEN__)

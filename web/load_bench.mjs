@@ -8,8 +8,9 @@
 // fails only if the page does not come up at all.
 //   usage: node load_bench.mjs SITE_DIR [LOADS]
 import path from "node:path";
-import { PredefinedNetworkConditions } from "puppeteer-core";
-import { launchChromium, serveSite } from "./site_server.mjs";
+import { launchChromium, puppeteer, serveSite } from "./site_server.mjs";
+
+const { PredefinedNetworkConditions } = puppeteer;
 
 const site = path.resolve(process.argv[2]);
 const loads = Number(process.argv[3] ?? 5);

@@ -5,10 +5,19 @@
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import http from "node:http";
+import { createRequire } from "node:module";
 import os from "node:os";
 import path from "node:path";
+import { fileURLToPath } from "node:url";
 import zlib from "node:zlib";
-import puppeteer from "puppeteer-core";
+
+// puppeteer-core is installed in the web build's tree, not beside this
+// file, and an import does not search NODE_PATH: it is loaded from the
+// folder that ZELPOMIX_NODE_MODULES names (ctest sets it), by default that
+// of the web preset's build.
+const modules = process.env.ZELPOMIX_NODE_MODULES
+    ?? fileURLToPath(new URL("../build/web-build/web/npm/node_modules", import.meta.url));
+export const puppeteer = createRequire(path.join(modules, "from-here.js"))("puppeteer-core");
 
 const types = {
     ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",

@@ -424,10 +424,11 @@ TEST(WrittenForms, AgreeWithPrintf)
         const int exponent = std::atoi(expected + 5);
         if (value == 0.0f || exponent < -4 || exponent > 5)
             continue;
+        const auto places = [](int count) { return static_cast<std::size_t>(count); };
         const std::string fixed =
-            exponent >= 2   ? digits + std::string(exponent - 2, '0')
-            : exponent >= 0 ? digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1)
-                            : "0." + std::string(-exponent - 1, '0') + digits;
+            exponent >= 2   ? digits + std::string(places(exponent - 2), '0')
+            : exponent >= 0 ? digits.substr(0, places(exponent + 1)) + "." + digits.substr(places(exponent + 1))
+                            : "0." + std::string(places(-exponent - 1), '0') + digits;
         ASSERT_EQ(format_three_significant(value).view(), fixed) << "bits " << bits;
     }
 }

@@ -201,15 +201,16 @@ std::string through_pipe(Writer write_all)
 // made its buffer, reach the pipe whole and in order.
 TEST(ConsoleOutput, PassesWritesLongerThanItsBufferWhole)
 {
-    // A part's length: `buffers` whole buffers and `more` bytes.
+    // A part's length: `buffers` whole buffers, `more` bytes and `less`.
     struct Length {
         std::size_t buffers;
-        std::ptrdiff_t more;
+        std::size_t more;
+        std::size_t less = 0;
     };
     const std::vector<Length> cases[] = {
-        {{0, 4}, {2, 12345}, {0, 4}},  // one write of more than two buffers
-        {{0, 4}, {1, -4}, {0, 1}},     // exactly filling the buffer, then one byte
-        {{1, 0}, {1, 0}},              // whole buffers
+        {{0, 4}, {2, 12345}, {0, 4}},    // one write of more than two buffers
+        {{0, 4}, {1, 0, 4}, {0, 1}},     // exactly filling the buffer, then one byte
+        {{1, 0}, {1, 0}},                // whole buffers
         {{1, 1}},
     };
     for (const std::vector<Length>& lengths : cases) {
@@ -217,7 +218,7 @@ TEST(ConsoleOutput, PassesWritesLongerThanItsBufferWhole)
         const std::string written = through_pipe([&](int fd) {
             Console_output out(fd);
             for (const Length length : lengths) {
-                const std::size_t size = length.buffers * out.capacity() + length.more;
+                const std::size_t size = length.buffers * out.capacity() + length.more - length.less;
                 // Bytes that tell their position, so a part lost, doubled
                 // or moved shows.
                 std::string part;
