@@ -68,8 +68,12 @@
             else field.removeAttribute("aria-invalid");
             messageOf(field).textContent = message;
         });
+        // Only what changed is written: each output is a live region for
+        // screen readers, and changes no more often than its figure.
         resultNames.forEach((name, index) => {
-            element(name).value = textAt(calculator.form_result_text(index));
+            const output = element(name);
+            const text = textAt(calculator.form_result_text(index));
+            if (output.value !== text) output.value = text;
         });
     }
 
