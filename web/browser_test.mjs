@@ -473,16 +473,25 @@ const tests = {
     },
 
     async "on a phone the page fits, reads well, and a cycle sent from the answer line shows the report"() {
-        const view = await open(`${url}#area=5&input_voltage=120&output_voltage=12`, { viewport: phone });
-        for (const width of [320, 390, 430]) {
-            await view.page.setViewport({ ...phone, width });
-            await pause(200);
-            const { scroll, font } = await view.page.evaluate(() => ({
-                scroll: document.documentElement.scrollWidth - document.documentElement.clientWidth,
-                font: parseFloat(getComputedStyle(document.querySelector(".xterm-rows")).fontSize),
-            }));
-            if (scroll > 0 || font < 14) throw new Error(`at ${width} px: ${scroll} px sideways, font ${font} px`);
+        const address = "#area=5&input_voltage=120&output_voltage=12";
+        const view = await open(`${url}${address}`, { viewport: phone });
+        // Also with the planner's longest texts: wires in parallel for 255 A,
+        // the sentences about other mains and a full window.
+        for (const [shown, power] of [[address, "30.6122"],
+            ["#area=50&input_voltage=230&output_voltage=12&frequency=60&window_width=10&window_height=30", "3061.22"]]) {
+            await view.page.evaluate((hash) => { location.hash = hash; }, shown);
+            await view.page.waitForFunction((figure) => document.querySelector("output[name=power]").value === figure, {}, power);
+            for (const width of [320, 390, 430]) {
+                await view.page.setViewport({ ...phone, width });
+                await pause(200);
+                const { scroll, font } = await view.page.evaluate(() => ({
+                    scroll: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+                    font: parseFloat(getComputedStyle(document.querySelector(".xterm-rows")).fontSize),
+                }));
+                if (scroll > 0 || font < 14) throw new Error(`for ${shown} at ${width} px: ${scroll} px sideways, font ${font} px`);
+            }
         }
+        await view.page.evaluate((hash) => { location.hash = hash; }, address);
         await view.page.setViewport(phone);
         await view.page.waitForFunction(() => document.querySelector("output[name=secondary_current]").value === "2.55102");
         await view.waitFor(menuLine, { typed: true });
