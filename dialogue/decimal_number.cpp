@@ -8,10 +8,9 @@
 #include <limits>
 #include <system_error>
 
-// The final narrowing to float rounds and overflows as IEEE 754 defines,
-// and the fast path's one operation is rounded once, to double, not to a
-// wider format first.
-static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559);
+// The fast path's one operation is rounded once, as IEEE 754 defines, to
+// double, not to a wider format first.
+static_assert(std::numeric_limits<double>::is_iec559);
 static_assert(FLT_EVAL_METHOD == 0);
 
 void Decimal_number::keep(char digit)
@@ -51,7 +50,7 @@ void Decimal_number::add_exponent_digit(char digit)
         exponent_ = exponent_ * 10 + (digit - '0');
 }
 
-float Decimal_number::to_float() const
+double Decimal_number::to_double() const
 {
     constexpr double infinity = std::numeric_limits<double>::infinity();
     double magnitude = 0.0;
@@ -97,5 +96,5 @@ float Decimal_number::to_float() const
 #endif
         }
     }
-    return static_cast<float>(negative_ ? -magnitude : magnitude);
+    return negative_ ? -magnitude : magnitude;
 }

@@ -5,8 +5,7 @@
 #include <cstdint>
 
 // A decimal number gathered digit by digit, in memory that does not grow
-// with its length, and rounded correctly: first to the nearest double,
-// then that double to the nearest float.
+// with its length, and rounded correctly to the nearest double.
 class Decimal_number {
 public:
     void set_negative() { negative_ = true; }
@@ -15,7 +14,7 @@ public:
     void add_exponent_digit(char digit);
     void set_exponent_negative() { exponent_negative_ = true; }
 
-    float to_float() const;
+    double to_double() const;
 
 private:
     void keep(char digit);

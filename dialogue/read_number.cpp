@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "dialogue/read_number.hpp"
 
+#include <limits>
+
 #include "dialogue/decimal_number.hpp"
+
+// Narrowing the double to float rounds and overflows as IEEE 754 defines.
+static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559);
 
 namespace {
 
@@ -32,7 +37,7 @@ Answer read_number(Input& in)
         c = in.peek();
     }
     if (c == -1)
-        return {Answer::Kind::end, 0.0f};
+        return {Answer::Kind::end, 0.0f, 0.0};
 
     Decimal_number number;
     if (c == '+' || c == '-') {
@@ -60,7 +65,7 @@ Answer read_number(Input& in)
     }
     if (!has_digits) {
         discard_line(in);
-        return {Answer::Kind::unreadable, 0.0f};
+        return {Answer::Kind::unreadable, 0.0f, 0.0};
     }
 
     // An exponent mark counts only when digits follow it; otherwise it is
@@ -81,5 +86,6 @@ Answer read_number(Input& in)
             }
         }
     }
-    return {Answer::Kind::number, number.to_float()};
+    const double value = number.to_double();
+    return {Answer::Kind::number, static_cast<float>(value), value};
 }

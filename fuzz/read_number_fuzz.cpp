@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // read_number on arbitrary bytes, against strtod: every number read must
 // be what strtod makes of exactly the bytes consumed (a decimal comma read
-// as a point), narrowed to float, and every read must consume input.
+// as a point), as a double and narrowed to float, and every read must
+// consume input.
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
@@ -47,10 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 text[comma] = '.';
             }
             char* parsed_end = nullptr;
-            const float expected = static_cast<float>(std::strtod(text.c_str(), &parsed_end));
+            const double expected = std::strtod(text.c_str(), &parsed_end);
             if (parsed_end != text.c_str() + text.size())
                 fail("consumed other than strtod's number", consumed);
-            if (std::bit_cast<std::uint32_t>(expected) != std::bit_cast<std::uint32_t>(answer.value))
+            if (std::bit_cast<std::uint64_t>(expected) != std::bit_cast<std::uint64_t>(answer.double_value))
+                fail("double value differs from strtod's", consumed);
+            if (std::bit_cast<std::uint32_t>(static_cast<float>(expected)) != std::bit_cast<std::uint32_t>(answer.value))
                 fail("value differs from strtod's", consumed);
             break;
         }

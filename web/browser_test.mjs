@@ -40,6 +40,8 @@ const menuLine = "1- programa:";
 // 250 V instead of 120 V.
 const figures5 = ["30.6122", "900.96", "90.096", "0.255102", "2.55102"];
 const figures5At250 = ["30.6122", "1877", "90.096", "0.122449", "2.55102"];
+// The winding planner's fields as the page comes, in the address.
+const plannerDefaults = "frequency=50&flux_density=1.2&current_density=2.5&regulation=5";
 
 const desktop = { width: 1000, height: 900 };
 const phone = { width: 390, height: 844, isMobile: true, hasTouch: true };
@@ -122,13 +124,25 @@ async function open(address, { viewport = desktop, beforeLoad } = {}) {
     const showsReport = async (figures) => {
         for (const line of dialogue.fullReportLines(figures)) await waitFor(line);
     };
+    // A form's field given `value`: typed over what it holds, or chosen
+    // from its list.
+    const fill = async (name, value) => {
+        const selector = `[name=${name}]`;
+        if (await page.$eval(selector, (field) => field.localName === "select")) {
+            await page.select(selector, value);
+            return;
+        }
+        await page.click(selector, { count: 3 });
+        await page.keyboard.press("Backspace");
+        await page.keyboard.type(value);
+    };
     const clipboard = () => page.evaluate(() => navigator.clipboard.readText());
     const setClipboard = (text) => page.evaluate((t) => navigator.clipboard.writeText(t), text);
     const close = async () => {
         await page.close();
         if (problems.length > 0) throw new Error(problems.join("\n"));
     };
-    return { page, screen, waitFor, press, answer, fullCycle, showsReport, clipboard, setClipboard, close };
+    return { page, screen, waitFor, press, answer, fullCycle, showsReport, fill, clipboard, setClipboard, close };
 }
 
 // The terminal, focused as a click on it focuses it.
@@ -331,19 +345,16 @@ const tests = {
             }),
         }), fields, results);
         for (const [values, figures, messages] of cases) {
-            for (const [i, name] of fields.entries()) {
-                await view.page.click(`input[name=${name}]`, { count: 3 });
-                await view.page.keyboard.press("Backspace");
-                await view.page.keyboard.type(values[i]);
-            }
+            for (const [i, name] of fields.entries()) await view.fill(name, values[i]);
             const shown = await state();
             const expected = { figures, messages };
             if (JSON.stringify(shown) !== JSON.stringify(expected))
                 throw new Error(`for ${JSON.stringify(values)}: ${JSON.stringify(shown)}, not ${JSON.stringify(expected)}`);
         }
-        // The values are in the address, and such an address fills the form.
+        // The values are in the address, the planner's too, and such an
+        // address fills the form.
         const address = await view.page.evaluate(() => location.hash);
-        if (address !== "#area=5&input_voltage=12O&output_voltage=3,5,1") throw new Error(`address ${address}`);
+        if (address !== `#area=5&input_voltage=12O&output_voltage=3,5,1&${plannerDefaults}`) throw new Error(`address ${address}`);
         await view.close();
         const shared = await open(`${url}#area=3,5&input_voltage=230&output_voltage=9`);
         await shared.page.waitForFunction(() => document.querySelector("output[name=secondary_current]").value === "1.66667");
@@ -368,17 +379,119 @@ const tests = {
         await early.close();
     },
 
-    async "on a phone the page fits, reads well, and a cycle sent from the answer line shows the report"() {
-        const view = await open(`${url}#area=5&input_voltage=120&output_voltage=12`, { viewport: phone });
-        for (const width of [320, 390, 430]) {
-            await view.page.setViewport({ ...phone, width });
-            await pause(200);
-            const { scroll, font } = await view.page.evaluate(() => ({
-                scroll: document.documentElement.scrollWidth - document.documentElement.clientWidth,
-                font: parseFloat(getComputedStyle(document.querySelector(".xterm-rows")).fontSize),
-            }));
-            if (scroll > 0 || font < 14) throw new Error(`at ${width} px: ${scroll} px sideways, font ${font} px`);
+    async "the winding planner gives the console's turns by default, fewer at 60 Hz and with another steel, and each winding's wire"() {
+        // For 5 cm², 120 V and 12 V, with the page's values but for those
+        // set: what the page then shows ("" for nothing), and each field's
+        // message ("" for every field not named).
+        const base = "#area=5&input_voltage=120&output_voltage=12";
+        const primaryWire = { primary_cross_section: "0.102", primary_bare_diameter: "0.360", primary_wire: "0.375", primary_awg: "27 (0.361 mm)" };
+        const secondaryWire = { secondary_cross_section: "1.02", secondary_bare_diameter: "1.140", secondary_wire: "1.180", secondary_awg: "17 (1.150 mm)" };
+        const [power, inputTurns, outputTurns, primaryCurrent, secondaryCurrent] = figures5;
+        const consoles = { power, input_turns: inputTurns, output_turns: outputTurns, primary_current: primaryCurrent, secondary_current: secondaryCurrent };
+        const differs = "Estas vueltas ya no son las del programa de abajo, que supone 50 Hz y 1,2 T.";
+        const tooFull = "Más del 40 %: el cobre no cabe en la ventana con su aislamiento y el carrete.";
+        const cases = [
+            // The console's turns; 0.255102 A and 2.55102 A at 2.5 A/mm².
+            [{}, { ...consoles, planned_input_turns: "900.96", planned_output_turns: "90.096", regulated_output_turns: "94.6008",
+                input_turns_to_wind: "901", output_turns_to_wind: "95", turns_differ_from_console: "", ...primaryWire, ...secondaryWire,
+                window_fill: "", window_too_full: "" }],
+            // Times 50/60; the console's five figures stay.
+            [{ frequency: "60" }, { ...consoles, planned_input_turns: "750.8", planned_output_turns: "75.08", regulated_output_turns: "78.834",
+                input_turns_to_wind: "751", output_turns_to_wind: "79", turns_differ_from_console: differs, ...primaryWire, ...secondaryWire }],
+            // Times 50/60 and 1.2/1.1.
+            [{ frequency: "60", steel: "1.1" }, { flux_density: "1.1", planned_input_turns: "819.055", planned_output_turns: "81.9055",
+                regulated_output_turns: "86.0007", input_turns_to_wind: "820", output_turns_to_wind: "87", turns_differ_from_console: differs }],
+            // A typed flux density picks its steel, with a comma too; another picks none.
+            [{ flux_density: "1,3" }, { steel: "1.3", planned_input_turns: "831.655", turns_differ_from_console: differs }],
+            [{ flux_density: "1.15" }, { steel: "", planned_input_turns: "940.132", input_turns_to_wind: "941" }],
+            [{ flux_density: "1,20" }, { planned_input_turns: "900.96", turns_differ_from_console: "" }],
+            [{ regulation: "0" }, { regulated_output_turns: "90.096", output_turns_to_wind: "91" }],
+            // 901 turns of 0.375 mm and 95 of 1.180 mm in the window.
+            [{ window_width: "12,5", window_height: "37.5" }, { window_fill: "43.4", window_too_full: tooFull }],
+            [{ window_width: "20", window_height: "37.5" }, { window_fill: "27.1", window_too_full: "" }],
+            [{ window_width: "20" }, { window_fill: "" }],
+            // 20 cm², 230 V and 12 V: 2.12955 A and 40.8163 A, beyond the
+            // thickest metric wire.
+            [{ area: "20", input_voltage: "230" }, { primary_cross_section: "0.852", primary_bare_diameter: "1.041", primary_wire: "1.060",
+                primary_awg: "17 (1.150 mm)", secondary_cross_section: "16.3", secondary_bare_diameter: "4.559",
+                secondary_wire: "2\u00a0×\u00a03.224 o 3\u00a0×\u00a02.632", secondary_awg: "5 (4.621 mm)" }],
+            // 50 cm² and 12 V: 255.102 A, beyond the thickest gauge too.
+            [{ area: "50" }, { secondary_cross_section: "102", secondary_bare_diameter: "11.398",
+                secondary_wire: "2\u00a0×\u00a08.060 o 3\u00a0×\u00a06.581", secondary_awg: "2\u00a0×\u00a08.060\u00a0mm o 3\u00a0×\u00a06.581\u00a0mm" }],
+            // The densities allowed, from 1.5 to 4 A/mm².
+            [{ current_density: "1,5" }, { primary_cross_section: "0.170", primary_bare_diameter: "0.465", primary_wire: "0.475" }],
+            [{ current_density: "4" }, { primary_cross_section: "0.0638", primary_bare_diameter: "0.285", primary_wire: "0.300" }],
+            [{ current_density: "4,5", flux_density: "0", regulation: "-1", window_width: "0", window_height: "37.5" },
+                { power, planned_input_turns: "", regulated_output_turns: "", input_turns_to_wind: "", turns_differ_from_console: "",
+                    primary_cross_section: "", primary_wire: "", secondary_awg: "", window_fill: "" },
+                { current_density: "Tiene que estar entre 1,5 y 4 A/mm².", flux_density: "La inducción tiene que ser mayor que cero.",
+                    regulation: "El margen no puede ser negativo.", window_width: "La medida tiene que ser mayor que cero." }],
+            [{ flux_density: "1,2 T" }, { planned_input_turns: "", input_turns: inputTurns }, { flux_density: "Escriba un solo número, como 5 o 3,5." }],
+        ];
+        const fields = ["area", "input_voltage", "output_voltage", "frequency", "flux_density", "current_density", "regulation",
+            "window_width", "window_height"];
+        const view = await open(`${url}${base}`);
+        const state = (names) => view.page.evaluate((shownNames, fieldNames) => ({
+            shown: Object.fromEntries(shownNames.map((name) => [name, document.querySelector(`[name=${name}]`).value])),
+            messages: Object.fromEntries(fieldNames.map((name) => {
+                const field = document.querySelector(`[name=${name}]`);
+                const message = document.getElementById(field.getAttribute("aria-describedby").split(" ")[0]).textContent;
+                return [name, (field.getAttribute("aria-invalid") === "true") === (message !== "") ? message : "aria-invalid and message disagree"];
+            })),
+        }), names, fields);
+        for (const [changes, shown, messages = {}] of cases) {
+            // Back to the page's values: a change of the address, and the
+            // form's own handling of it, done. (Any change since the last
+            // one has changed the address too.)
+            await view.page.evaluate((address) => new Promise((resolve) => {
+                if (location.hash === address) resolve();
+                window.addEventListener("hashchange", () => setTimeout(resolve), { once: true });
+                location.hash = address;
+            }), base);
+            for (const [name, value] of Object.entries(changes)) await view.fill(name, value);
+            const expected = { shown, messages: Object.fromEntries(fields.map((name) => [name, messages[name] ?? ""])) };
+            const got = await state(Object.keys(shown));
+            if (JSON.stringify(got) !== JSON.stringify(expected))
+                throw new Error(`for ${JSON.stringify(changes)}: ${JSON.stringify(got)}, not ${JSON.stringify(expected)}`);
         }
+        await view.close();
+
+        // The choices are in the address, and such an address shares them.
+        const shared = `${base}&frequency=60&flux_density=1.1&current_density=2.5&regulation=5&window_width=12,5&window_height=37.5`;
+        const chosen = await open(url);
+        for (const [name, value] of [["area", "5"], ["input_voltage", "120"], ["output_voltage", "12"], ["frequency", "60"], ["steel", "1.1"],
+            ["window_width", "12,5"], ["window_height", "37.5"]]) await chosen.fill(name, value);
+        const address = await chosen.page.evaluate(() => location.hash);
+        if (address !== shared) throw new Error(`address ${address}`);
+        await chosen.close();
+        const reopened = await open(`${url}${shared}`);
+        await reopened.page.waitForFunction(() => document.querySelector("output[name=planned_input_turns]").value === "819.055"
+            && document.querySelector("[name=steel]").value === "1.1" && document.querySelector("[name=frequency]").value === "60");
+        await reopened.page.$eval("fieldset.planner", (planner) => planner.scrollIntoView());
+        await (await reopened.page.$("fieldset.planner")).screenshot({ path: path.join(screenshots, "web-planner.png") });
+        await reopened.close();
+    },
+
+    async "on a phone the page fits, reads well, and a cycle sent from the answer line shows the report"() {
+        const address = "#area=5&input_voltage=120&output_voltage=12";
+        const view = await open(`${url}${address}`, { viewport: phone });
+        // Also with the planner's longest texts: wires in parallel for 255 A,
+        // the sentences about other mains and a full window.
+        for (const [shown, power] of [[address, "30.6122"],
+            ["#area=50&input_voltage=230&output_voltage=12&frequency=60&window_width=10&window_height=30", "3061.22"]]) {
+            await view.page.evaluate((hash) => { location.hash = hash; }, shown);
+            await view.page.waitForFunction((figure) => document.querySelector("output[name=power]").value === figure, {}, power);
+            for (const width of [320, 390, 430]) {
+                await view.page.setViewport({ ...phone, width });
+                await pause(200);
+                const { scroll, font } = await view.page.evaluate(() => ({
+                    scroll: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+                    font: parseFloat(getComputedStyle(document.querySelector(".xterm-rows")).fontSize),
+                }));
+                if (scroll > 0 || font < 14) throw new Error(`for ${shown} at ${width} px: ${scroll} px sideways, font ${font} px`);
+            }
+        }
+        await view.page.evaluate((hash) => { location.hash = hash; }, address);
         await view.page.setViewport(phone);
         await view.page.waitForFunction(() => document.querySelector("output[name=secondary_current]").value === "2.55102");
         await view.waitFor(menuLine, { typed: true });
@@ -404,6 +517,8 @@ const tests = {
         const view = await openTerminal();
         // The names of the fields, the terminal's input, the buttons and the link.
         const names = new Set(["Área del núcleo", "Voltaje de entrada", "Voltaje de salida",
+            "Frecuencia de la red", "Chapa del núcleo", "Inducción máxima", "Densidad de corriente",
+            "Margen del secundario", "Ancho de la ventana", "Alto de la ventana",
             "Respuestas para el programa", "Respuesta", "Enviar", "Reiniciar", "Copiar", "descargar los paquetes"]);
         // The rows for screen readers follow what is drawn.
         for (let waited = 0; ; waited += 100) {
@@ -411,7 +526,7 @@ const tests = {
             const wrong = [];
             let output = "";
             const visit = (node) => {
-                if (["textbox", "button", "link"].includes(node.role) && !names.has(node.name))
+                if (["textbox", "combobox", "button", "link"].includes(node.role) && !names.has(node.name))
                     wrong.push(`${node.role} ${JSON.stringify(node.name)}`);
                 if (node.role === "StaticText") output += `${node.name}\n`;
                 node.children?.forEach(visit);
@@ -501,7 +616,7 @@ const tests = {
             area.setSelectionRange(area.value.length, area.value.length);
         });
         await view.page.keyboard.type("0");
-        await view.page.waitForFunction(() => location.hash === "#area=100");
+        await view.page.waitForFunction((wanted) => location.hash === wanted, {}, `#area=100&${plannerDefaults}`);
         if (await view.page.$("link[rel=manifest]")) throw new Error("a manifest link on a page opened from disk");
         await view.close();
     },

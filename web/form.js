@@ -4,7 +4,10 @@
 // Fields and results are found by the names that the module gives, so this
 // file knows none of them. The fields also live in the page's address, as a
 // fragment (#area=5&input_voltage=120), so that a link gives the same form
-// and the offline cache serves the page whatever the values.
+// and the offline cache serves the page whatever the values; a field that
+// the fragment leaves out has the page's own value. A list marked
+// data-fills="NAME" puts its choice into the field NAME, and shows the
+// choice that the field holds.
 "use strict";
 (() => {
     const form = document.getElementById("calculation");
@@ -38,7 +41,21 @@
         return found;
     };
 
+    const fields = () => fieldNames.map(element);
+    // A field's message is the first of its descriptions.
+    const messageOf = (field) => document.getElementById(field.getAttribute("aria-describedby").split(" ")[0]);
+
+    const lists = [...form.querySelectorAll("select[data-fills]")]
+        .map((list) => ({ list, field: element(list.dataset.fills) }));
+    for (const { list, field } of lists) list.addEventListener("input", () => { field.value = list.value; });
+    // The choice whose value the field holds, with a point or a comma; none
+    // if it holds another.
+    const showChoices = () => {
+        for (const { list, field } of lists) list.value = field.value.trim().replace(",", ".");
+    };
+
     function calculate() {
+        showChoices();
         fieldNames.forEach((name, index) => {
             const bytes = encoder.encode(element(name).value);
             memory().set(bytes, calculator.form_field_text(index, bytes.length));
@@ -49,23 +66,30 @@
             const message = textAt(calculator.form_field_message(index));
             if (message) field.setAttribute("aria-invalid", "true");
             else field.removeAttribute("aria-invalid");
-            document.getElementById(field.getAttribute("aria-describedby")).textContent = message;
+            messageOf(field).textContent = message;
         });
+        // Only what changed is written: each output is a live region for
+        // screen readers, and changes no more often than its figure.
         resultNames.forEach((name, index) => {
-            element(name).value = textAt(calculator.form_result_text(index));
+            const output = element(name);
+            const text = textAt(calculator.form_result_text(index));
+            if (output.value !== text) output.value = text;
         });
     }
 
-    const fields = () => [...form.elements].filter((field) => field.localName === "input");
+    // A field's value as the page comes with it.
+    const initialValue = (field) => (field.localName === "select"
+        ? [...field.options].find((option) => option.defaultSelected)?.value ?? ""
+        : field.defaultValue);
 
     // From the fragment; on opening the page only into fields that the
-    // person has not typed into yet, so that nothing typed while the page
+    // person has not changed yet, so that nothing typed while the page
     // loads is lost.
     function fillFromAddress({ all }) {
         const values = new URLSearchParams(location.hash.slice(1));
         for (const field of fields()) {
-            if (!all && field.value !== field.defaultValue) continue;
-            const value = values.get(field.name) ?? "";
+            if (!all && field.value !== initialValue(field)) continue;
+            const value = values.get(field.name) ?? initialValue(field);
             if (field.value !== value) field.value = value;
         }
     }

@@ -157,6 +157,37 @@ TEST(ReadNumber, RoundsToDoubleThenToFloat)
     });
 }
 
+// The double that the float is narrowed from, for figures that need more
+// than a float holds.
+struct Double_case {
+    const char* input;
+    double value;
+};
+
+TEST(ReadNumber, GivesTheDoubleThatTheFloatIsNarrowedFrom)
+{
+    const Double_case cases[] = {
+        {"1.2", 1.2},
+        {"1,1", 1.1},
+        {"0.8", 0.8},
+        {"-0", -0.0},
+        {"1e39", 1e39},      // beyond the floats: infinite as a float
+        {"1e-320", 1e-320},  // below them: 0 as a float
+        {"1e400", std::numeric_limits<double>::infinity()},
+        {"-1e-400", -0.0},
+        {"1.9999999403953552246", 1.9999999403953552246},  // 2 as a float
+        {"9007199254740993", 9007199254740992.0},          // 2^53 + 1 ties to even
+        {"9007199254740993.000000000000000000001", 9007199254740994.0},
+    };
+    for (const Double_case& c : cases) {
+        Text_input in(c.input);
+        const Answer answer = read_number(in);
+        ASSERT_EQ(answer.kind, Answer::Kind::number) << c.input;
+        EXPECT_EQ(double_bits(answer.double_value), double_bits(c.value)) << c.input;
+        EXPECT_EQ(float_bits(answer.value), float_bits(static_cast<float>(c.value))) << c.input;
+    }
+}
+
 // The pieces one after another. (Plain "literal" + std::string trips a
 // false -Wrestrict alarm of GCC 12 at -O3.)
 template <class... Pieces>
@@ -191,7 +222,8 @@ TEST(ReadNumber, ReadsLongTokensExactly)
     });
 }
 
-// strtod, then a cast, is the reference for any number in the grammar.
+// strtod, then a cast, is the reference for any number in the grammar:
+// strtod's double for the double, the cast for the float.
 TEST(ReadNumber, AgreesWithStrtodOnRandomNumbers)
 {
     std::mt19937_64 random(20261222);
@@ -209,8 +241,10 @@ TEST(ReadNumber, AgreesWithStrtodOnRandomNumbers)
         }
         if (pick(0, 1))
             text.append("e").append(std::to_string(pick(-60, 60)));
-        const float expected = static_cast<float>(std::strtod(text.c_str(), nullptr));
-        check({{text, {number(expected)}}});
+        const double expected = std::strtod(text.c_str(), nullptr);
+        check({{text, {number(static_cast<float>(expected))}}});
+        Text_input in(text);
+        ASSERT_EQ(double_bits(read_number(in).double_value), double_bits(expected)) << text;
     }
 }
 
