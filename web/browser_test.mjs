@@ -77,6 +77,24 @@ async function open(address, { viewport = desktop, beforeLoad } = {}) {
     page.on("response", (response) => {
         if (response.status() >= 400) problems.push(`${response.status()}: ${response.url()}`);
     });
+    // The page keeps its terminal to itself: to read what the terminal
+    // shows, the test notes the one that the page makes, as the widget's
+    // script defines its class.
+    await page.evaluateOnNewDocument(() => {
+        let noting;
+        Object.defineProperty(window, "Terminal", {
+            configurable: true,
+            get: () => noting,
+            set: (Widget) => {
+                noting = class extends Widget {
+                    constructor(...options) {
+                        super(...options);
+                        window.zelpomixTerminal = this;
+                    }
+                };
+            },
+        });
+    });
     if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
     await page.goto(address);
 

@@ -208,7 +208,6 @@ function openTerminal() {
     // On a touch screen the answer line brings the phone's own keyboard and
     // editing; the terminal itself then opens no keyboard of its own.
     if (coarsePointer) terminal.textarea.setAttribute("inputmode", "none");
-    window.zelpomixTerminal = terminal;  // for the browser test
     drawNext();
 
     terminal.onData((data) => {
