@@ -30,8 +30,9 @@ void read_answers(benchmark::State& state, std::string_view answers)
     state.SetBytesProcessed(state.iterations() * std::ssize(answers));
 }
 BENCHMARK_CAPTURE(read_answers, typical, std::string_view("1\n5\n0\n120\n12\n0\n10.5\n1\n230.25\n"));
-BENCHMARK_CAPTURE(read_answers, long_digits,
-                  std::string_view("3.14159265358979323846264338327950288 2.718281828459045235360287471352662\n"));
+BENCHMARK_CAPTURE(
+    read_answers, long_digits,
+    std::string_view("3.14159265358979323846264338327950288 2.718281828459045235360287471352662\n"));
 
 void format_figures(benchmark::State& state)
 {

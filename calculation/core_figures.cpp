@@ -34,7 +34,4 @@ float winding_turns(float voltage, float area)
     return stored_figure(double(voltage) * turns_constant / double(area));
 }
 
-float winding_current(float power, float voltage)
-{
-    return stored_figure(double(power) / double(voltage));
-}
+float winding_current(float power, float voltage) { return stored_figure(double(power) / double(voltage)); }

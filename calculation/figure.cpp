@@ -24,7 +24,7 @@ using u128 = Uint128;
 #endif
 
 constexpr int significant_digits = 6;
-constexpr std::uint32_t lowest_rounded = 100'000;   // 10^(digits - 1)
+constexpr std::uint32_t lowest_rounded = 100'000;    // 10^(digits - 1)
 constexpr std::uint32_t beyond_rounded = 1'000'000;  // 10^digits
 
 // log10(2) ~ 78913 / 2^18, from below.
@@ -74,7 +74,7 @@ std::optional<Rounded> round_to_six_digits(float magnitude)
         return std::nullopt;
     std::uint32_t bits;
     std::memcpy(&bits, &magnitude, sizeof bits);
-    const std::uint32_t mantissa = (bits & 0x7F'FFFF) | 0x80'0000;  // normal: never 0 here
+    const std::uint32_t mantissa = (bits & 0x7F'FFFF) | 0x80'0000;   // normal: never 0 here
     const int binary_exponent = static_cast<int>(bits >> 23) - 150;  // value = mantissa * 2^this
 
     // floor(log10(value)), or one less. With k = binary_exponent + 23 the
@@ -183,8 +183,9 @@ Figure format_figure(float value)
         // General form with 6 significant digits is exactly "%g". (Where
         // the library lacks it, the C library's own "%g" in the C locale.)
 #if defined(__cpp_lib_to_chars)
-        out = std::to_chars(out, std::end(figure.text), double(magnitude),
-                            std::chars_format::general, significant_digits).ptr;
+        const std::to_chars_result written = std::to_chars(out, std::end(figure.text), double(magnitude),
+                                                           std::chars_format::general, significant_digits);
+        out = written.ptr;
 #else
         const std::size_t room = static_cast<std::size_t>(std::end(figure.text) - out);
         out += std::snprintf(out, room, "%g", double(magnitude));

@@ -20,8 +20,7 @@ void write_power_report(Output& out, float power)
     write_line(out, "\nLa potencia del Nucleo es:\t", power, "watts\n\n\n");
 }
 
-void write_full_report(Output& out, float area, float power,
-                       float input_voltage, float output_voltage)
+void write_full_report(Output& out, float area, float power, float input_voltage, float output_voltage)
 {
     const float input_turns = winding_turns(input_voltage, area);
     const float output_turns = winding_turns(output_voltage, area);

@@ -28,24 +28,20 @@ constexpr std::array<Wire, count> round_wires(const double (&diameters)[count])
 // wire: the R20 preferred numbers with the R40 intermediates, rounded as
 // the standard lists them.
 constexpr double metric_diameters[] = {
-    0.100, 0.106, 0.112, 0.118, 0.125, 0.132, 0.140, 0.150, 0.160, 0.170,
-    0.180, 0.190, 0.200, 0.212, 0.224, 0.236, 0.250, 0.265, 0.280, 0.300,
-    0.315, 0.335, 0.355, 0.375, 0.400, 0.425, 0.450, 0.475, 0.500, 0.530,
-    0.560, 0.600, 0.630, 0.670, 0.710, 0.750, 0.800, 0.850, 0.900, 0.950,
-    1.000, 1.060, 1.120, 1.180, 1.250, 1.320, 1.400, 1.500, 1.600, 1.700,
-    1.800, 1.900, 2.000, 2.120, 2.240, 2.360, 2.500, 2.650, 2.800, 3.000,
-    3.150,
+    0.100, 0.106, 0.112, 0.118, 0.125, 0.132, 0.140, 0.150, 0.160, 0.170, 0.180, 0.190, 0.200,
+    0.212, 0.224, 0.236, 0.250, 0.265, 0.280, 0.300, 0.315, 0.335, 0.355, 0.375, 0.400, 0.425,
+    0.450, 0.475, 0.500, 0.530, 0.560, 0.600, 0.630, 0.670, 0.710, 0.750, 0.800, 0.850, 0.900,
+    0.950, 1.000, 1.060, 1.120, 1.180, 1.250, 1.320, 1.400, 1.500, 1.600, 1.700, 1.800, 1.900,
+    2.000, 2.120, 2.240, 2.360, 2.500, 2.650, 2.800, 3.000, 3.150,
 };
 
 // American Wire Gauge (ASTM B258): gauge n is 0.127 mm * 92^((36 - n) / 39),
 // here to 10 nm, from gauge 40 to gauge 0.
 constexpr double awg_diameters[] = {
-    0.07987, 0.08969, 0.10072, 0.11310, 0.12700, 0.14261, 0.16014, 0.17983,
-    0.20194, 0.22676, 0.25464, 0.28594, 0.32109, 0.36057, 0.40489, 0.45467,
-    0.51056, 0.57332, 0.64380, 0.72295, 0.81182, 0.91162, 1.02369, 1.14953,
-    1.29085, 1.44953, 1.62773, 1.82783, 2.05253, 2.30485, 2.58819, 2.90636,
-    3.26364, 3.66485, 4.11538, 4.62129, 5.18940, 5.82734, 6.54371, 7.34814,
-    8.25146,
+    0.07987, 0.08969, 0.10072, 0.11310, 0.12700, 0.14261, 0.16014, 0.17983, 0.20194, 0.22676, 0.25464,
+    0.28594, 0.32109, 0.36057, 0.40489, 0.45467, 0.51056, 0.57332, 0.64380, 0.72295, 0.81182, 0.91162,
+    1.02369, 1.14953, 1.29085, 1.44953, 1.62773, 1.82783, 2.05253, 2.30485, 2.58819, 2.90636, 3.26364,
+    3.66485, 4.11538, 4.62129, 5.18940, 5.82734, 6.54371, 7.34814, 8.25146,
 };
 constexpr int thinnest_awg_gauge = 40;
 
@@ -103,10 +99,7 @@ float winding_turns_at(float voltage, float area, double frequency, double flux_
     return stored_figure(double(voltage) * turns_constant * scale / double(area));
 }
 
-float turns_to_wind(float turns)
-{
-    return std::ceil(turns);
-}
+float turns_to_wind(float turns) { return std::ceil(turns); }
 
 float regulated_turns(float turns, double regulation)
 {
@@ -124,20 +117,11 @@ Bare_copper bare_copper(float current, double current_density)
     return {cross_section, diameter};
 }
 
-std::span<const Wire> metric_wires()
-{
-    return metric_table;
-}
+std::span<const Wire> metric_wires() { return metric_table; }
 
-std::span<const Wire> awg_wires()
-{
-    return awg_table;
-}
+std::span<const Wire> awg_wires() { return awg_table; }
 
-int awg_gauge(std::size_t index)
-{
-    return thinnest_awg_gauge - static_cast<int>(index);
-}
+int awg_gauge(std::size_t index) { return thinnest_awg_gauge - static_cast<int>(index); }
 
 Wire_choice choose_wire(std::span<const Wire> wires, float diameter)
 {
@@ -148,29 +132,22 @@ Wire_choice choose_wire(std::span<const Wire> wires, float diameter)
     if (wire != wires.end())
         return {Wire_fit::single, static_cast<std::size_t>(wire - wires.begin()), 0.0f, 0.0f};
     // n wires of d / sqrt(n) have together the copper of one of d.
-    return {Wire_fit::parallel, 0,
-            static_cast<float>(double(diameter) / std::numbers::sqrt2),
+    return {Wire_fit::parallel, 0, static_cast<float>(double(diameter) / std::numbers::sqrt2),
             static_cast<float>(double(diameter) / std::numbers::sqrt3)};
 }
 
 Window_fill window_fill(Winding_copper primary, Winding_copper secondary, float width, float height)
 {
     const double copper = double(primary.turns) * double(primary.cross_section)
-                        + double(secondary.turns) * double(secondary.cross_section);
+                          + double(secondary.turns) * double(secondary.cross_section);
     const float percent = stored_figure(100.0 * copper / (double(width) * double(height)));
     // Judged on the figure shown.
     return {percent, percent > window_fill_limit};
 }
 
-Figure format_three_decimals(float value)
-{
-    return format_fixed(value, 3);
-}
+Figure format_three_decimals(float value) { return format_fixed(value, 3); }
 
-Figure format_whole_number(float value)
-{
-    return format_fixed(value, 0);
-}
+Figure format_whole_number(float value) { return format_fixed(value, 0); }
 
 Figure format_three_significant(float value)
 {

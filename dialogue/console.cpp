@@ -36,9 +36,8 @@ io_count io_size(std::size_t size) { return static_cast<io_count>(std::min(size,
 // In a web page the terminal on the page is the console: output goes to
 // it as written, and a read suspends the program until a line is typed
 // there. The page supplies both functions.
-EM_JS(void, write_to_page, (const char* data, std::size_t size), {
-    Module.zelpomixWrite(HEAPU8.slice(data, data + size));
-});
+EM_JS(void, write_to_page, (const char* data, std::size_t size),
+      { Module.zelpomixWrite(HEAPU8.slice(data, data + size)); });
 EM_ASYNC_JS(int, read_from_page, (char* buffer, std::size_t capacity), {
     const bytes = await Module.zelpomixRead(capacity);
     HEAPU8.set(bytes, buffer);
@@ -51,13 +50,13 @@ ssize_t write_some(int, const char* data, std::size_t size)
     return static_cast<ssize_t>(size);
 }
 
-ssize_t read_some(int, char* buffer, std::size_t capacity)
-{
-    return read_from_page(buffer, capacity);
-}
+ssize_t read_some(int, char* buffer, std::size_t capacity) { return read_from_page(buffer, capacity); }
 #elif defined(_WIN32)
 ssize_t write_some(int fd, const char* data, std::size_t size) { return ::write(fd, data, io_size(size)); }
-ssize_t read_some(int fd, char* buffer, std::size_t capacity) { return ::read(fd, buffer, io_size(capacity)); }
+ssize_t read_some(int fd, char* buffer, std::size_t capacity)
+{
+    return ::read(fd, buffer, io_size(capacity));
+}
 #else
 // Whether a read or write that has just failed may be tried again. A
 // descriptor that another program made non-blocking (an event loop, a
@@ -129,8 +128,8 @@ Shared_file shared_file()
 {
     struct stat input {};
     struct stat output {};
-    if (::fstat(standard_input, &input) != 0 || ::fstat(standard_output, &output) != 0 ||
-        !S_ISREG(input.st_mode) || input.st_dev != output.st_dev || input.st_ino != output.st_ino)
+    if (::fstat(standard_input, &input) != 0 || ::fstat(standard_output, &output) != 0
+        || !S_ISREG(input.st_mode) || input.st_dev != output.st_dev || input.st_ino != output.st_ino)
         return Shared_file::none;
     // Anything written there is read back once reading reaches it.
     const off_t position = ::lseek(standard_input, 0, SEEK_CUR);
@@ -139,7 +138,7 @@ Shared_file shared_file()
 #endif
 
 Console_output::Console_output(int fd)
-    : fd_(fd), capacity_(output_buffer_size(fd)), buffer_(new char[capacity_])
+        : fd_(fd), capacity_(output_buffer_size(fd)), buffer_(new char[capacity_])
 {
 }
 
@@ -197,8 +196,7 @@ void Console_input::skip_byte_order_mark()
     // first answer. A pipe may bring it a byte at a time: read on while what
     // came may still be its beginning.
     constexpr std::string_view mark = "\xEF\xBB\xBF";
-    while (buffered() < mark.size() && mark.starts_with(std::string_view(next_, buffered())) &&
-           read_more()) {
+    while (buffered() < mark.size() && mark.starts_with(std::string_view(next_, buffered())) && read_more()) {
     }
     if (std::string_view(next_, buffered()).starts_with(mark))
         next_ += mark.size();

@@ -71,7 +71,9 @@ class Console_input final : public Input {
 public:
     // Reads `fd`, flushing `before_wait` before every wait for input.
     Console_input(int fd, Console_output& before_wait)
-        : Input(buffer_, buffer_), fd_(fd), before_wait_(before_wait) {}
+            : Input(buffer_, buffer_), fd_(fd), before_wait_(before_wait)
+    {
+    }
 
     // errno of the read that failed, 0 while all is well.
     int error() const { return error_; }

@@ -15,12 +15,11 @@ constexpr std::string_view menu = "Opciones \n\n0-ayuda  \n\n1- programa:\t";
 constexpr std::string_view rejection = "\n\n\nDEBE ELEGIR UNA DE LAS DOS OPCIONES\n\n\n\n";
 constexpr std::string_view credits = "\n\nzelpomix 0.5 programado por Tolvarin\n\n\n\n";
 // The help text ends with the area prompt of its own.
-constexpr std::string_view help =
-    "\nEste programa es para calcular la potencia de los nucleos tipo E\n\n"
-    "Debe tener algun conocimiento hacerca de como sacar el area del Nucleo\n\n"
-    "Enter : para asectar\n\n"
-    "Utilize los Numeros segun las Opciones \n\n\n\n\n\n\n\n"
-    "Introdusca el area del nucleo en cm2:";
+constexpr std::string_view help = "\nEste programa es para calcular la potencia de los nucleos tipo E\n\n"
+                                  "Debe tener algun conocimiento hacerca de como sacar el area del Nucleo\n\n"
+                                  "Enter : para asectar\n\n"
+                                  "Utilize los Numeros segun las Opciones \n\n\n\n\n\n\n\n"
+                                  "Introdusca el area del nucleo en cm2:";
 constexpr std::string_view area_prompt = "\n\n\nIntrodusca el area del nucleo en cm2:";
 constexpr std::string_view turns_question =
     "\n\nDesea calcular el numero de vueltas para los voltages de entrada y salida? "

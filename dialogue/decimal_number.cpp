@@ -55,8 +55,7 @@ double Decimal_number::to_double() const
     constexpr double infinity = std::numeric_limits<double>::infinity();
     double magnitude = 0.0;
     if (count_ > 0) {
-        const std::int64_t exponent =
-            scale_ + (exponent_negative_ ? -exponent_ : exponent_);
+        const std::int64_t exponent = scale_ + (exponent_negative_ ? -exponent_ : exponent_);
         // Decimal exponent of the leading digit; doubles span -324 to 308.
         const std::int64_t leading = exponent + static_cast<std::int64_t>(count_) - 1;
         if (count_ <= fast_digits && exponent >= -fast_exponent && exponent <= fast_exponent) {

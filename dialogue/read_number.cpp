@@ -13,10 +13,7 @@ namespace {
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
 
 // The C locale's white space, so that CRLF input reads as LF input.
-bool is_space(int c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool is_space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 void discard_line(Input& in)
 {

@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 fail("consumed other than strtod's number", consumed);
             if (std::bit_cast<std::uint64_t>(expected) != std::bit_cast<std::uint64_t>(answer.double_value))
                 fail("double value differs from strtod's", consumed);
-            if (std::bit_cast<std::uint32_t>(static_cast<float>(expected)) != std::bit_cast<std::uint32_t>(answer.value))
+            if (std::bit_cast<std::uint32_t>(static_cast<float>(expected))
+                != std::bit_cast<std::uint32_t>(answer.value))
                 fail("value differs from strtod's", consumed);
             break;
         }

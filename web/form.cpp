@@ -48,8 +48,8 @@ Field regulation{"regulation"};
 Field window_width{"window_width"};
 Field window_height{"window_height"};
 constexpr std::array fields{
-    &area, &input_voltage, &output_voltage,
-    &frequency, &flux_density, &current_density, &regulation, &window_width, &window_height,
+    &area,       &input_voltage, &output_voltage, &frequency, &flux_density, &current_density,
+    &regulation, &window_width,  &window_height,
 };
 
 Result power{"power"};
@@ -74,12 +74,27 @@ Result secondary_awg{"secondary_awg"};
 Result window_fill_percent{"window_fill"};
 Result window_too_full{"window_too_full"};  // a sentence, or empty
 constexpr std::array results{
-    &power, &input_turns, &output_turns, &primary_current, &secondary_current,
-    &planned_input_turns, &planned_output_turns, &regulated_output_turns,
-    &input_turns_to_wind, &output_turns_to_wind, &turns_differ_from_console,
-    &primary_cross_section, &secondary_cross_section, &primary_bare_diameter, &secondary_bare_diameter,
-    &primary_wire, &secondary_wire, &primary_awg, &secondary_awg,
-    &window_fill_percent, &window_too_full,
+    &power,
+    &input_turns,
+    &output_turns,
+    &primary_current,
+    &secondary_current,
+    &planned_input_turns,
+    &planned_output_turns,
+    &regulated_output_turns,
+    &input_turns_to_wind,
+    &output_turns_to_wind,
+    &turns_differ_from_console,
+    &primary_cross_section,
+    &secondary_cross_section,
+    &primary_bare_diameter,
+    &secondary_bare_diameter,
+    &primary_wire,
+    &secondary_wire,
+    &primary_awg,
+    &secondary_awg,
+    &window_fill_percent,
+    &window_too_full,
 };
 
 // The results of one winding's wire.
@@ -201,17 +216,17 @@ void plan(std::optional<float> area_value, std::optional<float> input, std::opti
                                                  positive, "La inducción tiene que ser mayor que cero.");
     // The densities at which small mains transformers are wound: the lower
     // for continuous duty, the higher for intermittent.
-    const std::optional<double> density =
-        accepted(current_density, value_of(current_density, &Answer::double_value),
-                 [](double j) { return j >= 1.5 && j <= 4.0; }, "Tiene que estar entre 1,5 y 4 A/mm².");
+    const std::optional<double> density = accepted(
+        current_density, value_of(current_density, &Answer::double_value),
+        [](double j) { return j >= 1.5 && j <= 4.0; }, "Tiene que estar entre 1,5 y 4 A/mm².");
     // An allowance adds the turns that the voltage lost under load needs.
-    const std::optional<double> allowance = accepted(regulation, value_of(regulation, &Answer::double_value),
-                                                     [](double r) { return r >= 0; },
-                                                     "El margen no puede ser negativo.");
-    const std::optional<float> width = accepted(window_width, value_of(window_width, &Answer::value), positive,
-                                                "La medida tiene que ser mayor que cero.");
-    const std::optional<float> height = accepted(window_height, value_of(window_height, &Answer::value), positive,
-                                                 "La medida tiene que ser mayor que cero.");
+    const std::optional<double> allowance = accepted(
+        regulation, value_of(regulation, &Answer::double_value), [](double r) { return r >= 0; },
+        "El margen no puede ser negativo.");
+    const std::optional<float> width = accepted(window_width, value_of(window_width, &Answer::value),
+                                                positive, "La medida tiene que ser mayor que cero.");
+    const std::optional<float> height = accepted(window_height, value_of(window_height, &Answer::value),
+                                                 positive, "La medida tiene que ser mayor que cero.");
 
     const std::optional<float> planned_input = figure(winding_turns_at, input, area_value, mains, steel);
     const std::optional<float> planned_output = figure(winding_turns_at, output, area_value, mains, steel);
@@ -225,11 +240,13 @@ void plan(std::optional<float> area_value, std::optional<float> input, std::opti
     show(output_turns_to_wind, output_to_wind, format_whole_number);
     // Only the console's mains and steel make exactly its figures.
     const bool consoles = mains == console_frequency && steel == console_flux_density;
-    turns_differ_from_console.text = mains && steel && !consoles
-        ? "Estas vueltas ya no son las del programa de abajo, que supone 50 Hz y 1,2 T."
-        : "";
+    turns_differ_from_console.text =
+        mains && steel && !consoles
+            ? "Estas vueltas ya no son las del programa de abajo, que supone 50 Hz y 1,2 T."
+            : "";
 
-    const std::optional<float> primary_turn = show_wire(primary_wire_results, figure(bare_copper, primary, density));
+    const std::optional<float> primary_turn =
+        show_wire(primary_wire_results, figure(bare_copper, primary, density));
     const std::optional<float> secondary_turn =
         show_wire(secondary_wire_results, figure(bare_copper, secondary, density));
     window_fill_percent.text = window_too_full.text = "";
@@ -239,7 +256,8 @@ void plan(std::optional<float> area_value, std::optional<float> input, std::opti
         show(window_fill_percent, fill.percent, format_three_significant);
         static_assert(window_fill_limit == 40.0f, "the sentence below names the limit");
         if (fill.too_full)
-            window_too_full.text = "Más del 40 %: el cobre no cabe en la ventana con su aislamiento y el carrete.";
+            window_too_full.text =
+                "Más del 40 %: el cobre no cabe en la ventana con su aislamiento y el carrete.";
     }
 }
 

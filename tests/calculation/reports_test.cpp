@@ -29,10 +29,10 @@ struct Full_case {
 std::string full_report_text(const Full_case& c)
 {
     return std::string("\n\n\n\nLa potencia del Nucleo es:\t") + c.power + "watts\n"
-        + "\nEl numero de vueltas para el voltage de entrada es :" + c.input_turns + "vueltas\n"
-        + "\nEl numero de vueltas para el voltage de salida es  :" + c.output_turns + "vueltas\n\n\n"
-        + "\nLa corriente del primario es:" + c.primary_current + "amp\n"
-        + "\nLa corriente del secundario es:" + c.secondary_current + "amp\n\n\n";
+           + "\nEl numero de vueltas para el voltage de entrada es :" + c.input_turns + "vueltas\n"
+           + "\nEl numero de vueltas para el voltage de salida es  :" + c.output_turns + "vueltas\n\n\n"
+           + "\nLa corriente del primario es:" + c.primary_current + "amp\n"
+           + "\nLa corriente del secundario es:" + c.secondary_current + "amp\n\n\n";
 }
 
 TEST(FullReport, WritesFiveLinesInOrder)

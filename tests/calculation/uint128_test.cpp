@@ -40,9 +40,23 @@ std::vector<Native> operands()
 {
     const Native one = 1;
     std::vector<Native> values = {
-        0, 1, 2, 3, 10, 0xFFFF'FFFF, one << 32, (one << 32) + 1, ~std::uint64_t{0}, one << 64,
-        (one << 64) + 1, (one << 64) - 1 + (one << 96), one << 127, (one << 127) + 1,
-        ~Native{0}, ~Native{0} - 1, Native{10'000'000'000'000'000'000u} * 10'000'000'000'000'000'000u,
+        0,
+        1,
+        2,
+        3,
+        10,
+        0xFFFF'FFFF,
+        one << 32,
+        (one << 32) + 1,
+        ~std::uint64_t{0},
+        one << 64,
+        (one << 64) + 1,
+        (one << 64) - 1 + (one << 96),
+        one << 127,
+        (one << 127) + 1,
+        ~Native{0},
+        ~Native{0} - 1,
+        Native{10'000'000'000'000'000'000u} * 10'000'000'000'000'000'000u,
     };
     std::mt19937_64 random(20261222);
     for (int bits = 1; bits <= 128; bits += 3) {

@@ -55,16 +55,12 @@ TEST(WindingTurnsAt, GoesAsOneOverFrequencyAndFluxDensity)
 {
     // The console gives 900.96 turns for 120 V on 5 cm2.
     const Turns_case cases[] = {
-        {120.0f, 5.0f, 60.0, 1.2, "750.8"},  // 900.96 * 50/60
-        {12.0f, 5.0f, 60.0, 1.2, "75.08"},
-        {120.0f, 5.0f, 50.0, 1.3, "831.655"},  // 900.96 * 1.2/1.3
-        {120.0f, 5.0f, 50.0, 1.1, "982.865"},
-        {120.0f, 5.0f, 50.0, 1.0, "1081.15"},
-        {120.0f, 5.0f, 50.0, 0.8, "1351.44"},
-        {120.0f, 5.0f, 60.0, 1.1, "819.055"},
-        {220.0f, 10.0f, 60.0, 1.0, "825.88"},  // the two changes cancel
-        {120.0f, 5.0f, 0.0, 1.2, "Infinity"},
-        {0.0f, 0.0f, 60.0, 1.2, "-NaN"},  // x86's NaN on every machine
+        {120.0f, 5.0f, 60.0, 1.2, "750.8"},                                          // 900.96 * 50/60
+        {12.0f, 5.0f, 60.0, 1.2, "75.08"},    {120.0f, 5.0f, 50.0, 1.3, "831.655"},  // 900.96 * 1.2/1.3
+        {120.0f, 5.0f, 50.0, 1.1, "982.865"}, {120.0f, 5.0f, 50.0, 1.0, "1081.15"},
+        {120.0f, 5.0f, 50.0, 0.8, "1351.44"}, {120.0f, 5.0f, 60.0, 1.1, "819.055"},
+        {220.0f, 10.0f, 60.0, 1.0, "825.88"},                                   // the two changes cancel
+        {120.0f, 5.0f, 0.0, 1.2, "Infinity"}, {0.0f, 0.0f, 60.0, 1.2, "-NaN"},  // x86's NaN on every machine
     };
     for (const Turns_case& c : cases)
         EXPECT_EQ(figure_text(winding_turns_at(c.voltage, c.area, c.frequency, c.flux_density)), c.turns)
@@ -79,8 +75,8 @@ struct Rounding_case {
 TEST(TurnsToWind, RoundsUpToAWholeTurn)
 {
     const Rounding_case cases[] = {
-        {90.096f, "91"}, {900.96f, "901"}, {750.8f, "751"}, {900.0f, "900"},
-        {0.001f, "1"},   {0.0f, "0"},      {-90.096f, "-90"},  // up, towards +infinity
+        {90.096f, "91"},   {900.96f, "901"}, {750.8f, "751"},   {900.0f, "900"},
+        {0.001f, "1"},     {0.0f, "0"},      {-90.096f, "-90"},  // up, towards +infinity
         {inf, "Infinity"}, {nan, "NaN"},
     };
     for (const Rounding_case& c : cases)
@@ -96,12 +92,8 @@ struct Regulation_case {
 TEST(RegulatedTurns, RaisesTheTurnsByThePercentage)
 {
     const Regulation_case cases[] = {
-        {90.096f, 5.0, "94.6008"},
-        {75.08f, 5.0, "78.834"},
-        {100.0f, 10.0, "110"},
-        {100.0f, 2.5, "102.5"},
-        {100.0f, -10.0, "90"},
-        {inf, -100.0, "-NaN"},  // infinity times 0
+        {90.096f, 5.0, "94.6008"}, {75.08f, 5.0, "78.834"}, {100.0f, 10.0, "110"},
+        {100.0f, 2.5, "102.5"},    {100.0f, -10.0, "90"},   {inf, -100.0, "-NaN"},  // infinity times 0
     };
     for (const Regulation_case& c : cases)
         EXPECT_EQ(figure_text(regulated_turns(c.turns, c.regulation)), c.result)
@@ -111,8 +103,7 @@ TEST(RegulatedTurns, RaisesTheTurnsByThePercentage)
 TEST(RegulatedTurns, WithoutAllowanceKeepsTheTurnsBitForBit)
 {
     for (const float turns : sweep(1e-30f, 3e38f, 1.37f))
-        ASSERT_EQ(float_bits(regulated_turns(turns, 0.0)), float_bits(turns))
-            << turns;
+        ASSERT_EQ(float_bits(regulated_turns(turns, 0.0)), float_bits(turns)) << turns;
 }
 
 struct Copper_case {
@@ -126,14 +117,10 @@ TEST(BareCopper, CarriesTheCurrentAtTheDensity)
 {
     const Copper_case cases[] = {
         // The console's currents for 5 cm2, 120 V in and 12 V out.
-        {2.55102f, 2.5, "1.02041", "1.13984"},
-        {0.255102f, 2.5, "0.102041", "0.360447"},
-        {2.55102f, 1.5, "1.70068", "1.47152"},
-        {2.55102f, 4.0, "0.637755", "0.901119"},
-        {20.0f, 2.5, "8", "3.19154"},
-        {0.0f, 2.5, "0", "0"},
-        {inf, 2.5, "Infinity", "Infinity"},
-        {2.55102f, 0.0, "Infinity", "Infinity"},
+        {2.55102f, 2.5, "1.02041", "1.13984"}, {0.255102f, 2.5, "0.102041", "0.360447"},
+        {2.55102f, 1.5, "1.70068", "1.47152"}, {2.55102f, 4.0, "0.637755", "0.901119"},
+        {20.0f, 2.5, "8", "3.19154"},          {0.0f, 2.5, "0", "0"},
+        {inf, 2.5, "Infinity", "Infinity"},    {2.55102f, 0.0, "Infinity", "Infinity"},
         {0.0f, 0.0, "-NaN", "-NaN"},
     };
     for (const Copper_case& c : cases) {
@@ -165,13 +152,12 @@ std::vector<std::string> written_diameters(std::span<const Wire> wires)
 TEST(WireTables, MetricIsTheStandardsList)
 {
     const std::vector<std::string> standard = {
-        "0.100", "0.106", "0.112", "0.118", "0.125", "0.132", "0.140", "0.150", "0.160", "0.170",
-        "0.180", "0.190", "0.200", "0.212", "0.224", "0.236", "0.250", "0.265", "0.280", "0.300",
-        "0.315", "0.335", "0.355", "0.375", "0.400", "0.425", "0.450", "0.475", "0.500", "0.530",
-        "0.560", "0.600", "0.630", "0.670", "0.710", "0.750", "0.800", "0.850", "0.900", "0.950",
-        "1.000", "1.060", "1.120", "1.180", "1.250", "1.320", "1.400", "1.500", "1.600", "1.700",
-        "1.800", "1.900", "2.000", "2.120", "2.240", "2.360", "2.500", "2.650", "2.800", "3.000",
-        "3.150",
+        "0.100", "0.106", "0.112", "0.118", "0.125", "0.132", "0.140", "0.150", "0.160", "0.170", "0.180",
+        "0.190", "0.200", "0.212", "0.224", "0.236", "0.250", "0.265", "0.280", "0.300", "0.315", "0.335",
+        "0.355", "0.375", "0.400", "0.425", "0.450", "0.475", "0.500", "0.530", "0.560", "0.600", "0.630",
+        "0.670", "0.710", "0.750", "0.800", "0.850", "0.900", "0.950", "1.000", "1.060", "1.120", "1.180",
+        "1.250", "1.320", "1.400", "1.500", "1.600", "1.700", "1.800", "1.900", "2.000", "2.120", "2.240",
+        "2.360", "2.500", "2.650", "2.800", "3.000", "3.150",
     };
     EXPECT_EQ(written_diameters(metric_wires()), standard);
 }
@@ -228,7 +214,7 @@ std::string described(const Wire_choice& choice, bool awg)
     }
     case Wire_fit::parallel:
         return "2 x " + std::string(format_three_decimals(choice.each_of_two).view()) + " or 3 x "
-             + std::string(format_three_decimals(choice.each_of_three).view());
+               + std::string(format_three_decimals(choice.each_of_three).view());
     case Wire_fit::none:
         break;
     }
@@ -330,79 +316,80 @@ void check_written(Figure (*format)(float), std::initializer_list<Written_case> 
 TEST(FormatThreeDecimals, WritesTheStoredValueExactlyRounded)
 {
     check_written(format_three_decimals, {
-        {1.18f, "1.180"},
-        {0.106f, "0.106"},
-        {1.13984f, "1.140"},
-        {3.0f, "3.000"},
-        {0.0625f, "0.062"},  // exact ties go to even
-        {0.1875f, "0.188"},
-        {0.0005f, "0.001"},  // the float lies just above the tie
-        {0.00025f, "0.000"},
-        {0.0f, "0.000"},
-        {-0.0f, "-0.000"},
-        {-1.18f, "-1.180"},
-        {1234567.0f, "1234567.000"},
-        {1e16f, "10000000272564224.000"},  // the float's exact value
-    });
+                                             {1.18f, "1.180"},
+                                             {0.106f, "0.106"},
+                                             {1.13984f, "1.140"},
+                                             {3.0f, "3.000"},
+                                             {0.0625f, "0.062"},  // exact ties go to even
+                                             {0.1875f, "0.188"},
+                                             {0.0005f, "0.001"},  // the float lies just above the tie
+                                             {0.00025f, "0.000"},
+                                             {0.0f, "0.000"},
+                                             {-0.0f, "-0.000"},
+                                             {-1.18f, "-1.180"},
+                                             {1234567.0f, "1234567.000"},
+                                             {1e16f, "10000000272564224.000"},  // the float's exact value
+                                         });
 }
 
 TEST(FormatThreeDecimals, LeavesTheFormBeyondItsRange)
 {
     check_written(format_three_decimals, {
-        {2e16f, "2e+16"},  // 2 * 10^19 thousandths pass 2^64
-        {inf, "Infinity"},
-        {-inf, "-Infinity"},
-        {nan, "NaN"},
-    });
+                                             {2e16f, "2e+16"},  // 2 * 10^19 thousandths pass 2^64
+                                             {inf, "Infinity"},
+                                             {-inf, "-Infinity"},
+                                             {nan, "NaN"},
+                                         });
 }
 
 TEST(FormatThreeSignificant, KeepsThreeDigitsInFixedForm)
 {
     check_written(format_three_significant, {
-        {1.02041f, "1.02"},
-        {0.0314159f, "0.0314"},
-        {0.00785398f, "0.00785"},
-        {12.0f, "12.0"},
-        {2.5f, "2.50"},
-        {42.4595f, "42.5"},
-        {123.4f, "123"},
-        {1234.0f, "1230"},
-        {123456.0f, "123000"},
-        {0.00012345f, "0.000123"},
-        {-1.02041f, "-1.02"},
-    });
+                                                {1.02041f, "1.02"},
+                                                {0.0314159f, "0.0314"},
+                                                {0.00785398f, "0.00785"},
+                                                {12.0f, "12.0"},
+                                                {2.5f, "2.50"},
+                                                {42.4595f, "42.5"},
+                                                {123.4f, "123"},
+                                                {1234.0f, "1230"},
+                                                {123456.0f, "123000"},
+                                                {0.00012345f, "0.000123"},
+                                                {-1.02041f, "-1.02"},
+                                            });
 }
 
 TEST(FormatThreeSignificant, RoundsExactlyAndCarriesIntoTheNextPower)
 {
-    check_written(format_three_significant, {
-        {1.125f, "1.12"},  // exact ties go to even
-        {1.375f, "1.38"},
-        {0.0625f, "0.0625"},
-        {1005.0f, "1000"},
-        {1015.0f, "1020"},
-        {999.5f, "1000"},
-        {9.995f, "9.99"},  // the float lies just below the tie
-        {99999.5f, "100000"},
-        {0.0000999999f, "0.000100"},
-        {0.000999999f, "0.00100"},
-        {1000.0f, "1000"},  // powers of ten, where log10 may land either side
-        {0.001f, "0.00100"},
-        {100000.0f, "100000"},
-    });
+    check_written(format_three_significant,
+                  {
+                      {1.125f, "1.12"},  // exact ties go to even
+                      {1.375f, "1.38"},
+                      {0.0625f, "0.0625"},
+                      {1005.0f, "1000"},
+                      {1015.0f, "1020"},
+                      {999.5f, "1000"},
+                      {9.995f, "9.99"},  // the float lies just below the tie
+                      {99999.5f, "100000"},
+                      {0.0000999999f, "0.000100"},
+                      {0.000999999f, "0.00100"},
+                      {1000.0f, "1000"},  // powers of ten, where log10 may land either side
+                      {0.001f, "0.00100"},
+                      {100000.0f, "100000"},
+                  });
 }
 
 TEST(FormatThreeSignificant, LeavesTheFormBeyondItsRange)
 {
     check_written(format_three_significant, {
-        {0.00001234f, "1.234e-05"},
-        {999999.0f, "999999"},  // rounds to 10^6
-        {3e7f, "3e+07"},
-        {0.0f, "0"},
-        {-0.0f, "-0"},
-        {inf, "Infinity"},
-        {nan, "NaN"},
-    });
+                                                {0.00001234f, "1.234e-05"},
+                                                {999999.0f, "999999"},  // rounds to 10^6
+                                                {3e7f, "3e+07"},
+                                                {0.0f, "0"},
+                                                {-0.0f, "-0"},
+                                                {inf, "Infinity"},
+                                                {nan, "NaN"},
+                                            });
 }
 
 // printf's "%.3f", "%.0f" and "%.2e" round exactly too: compare on a
@@ -425,10 +412,10 @@ TEST(WrittenForms, AgreeWithPrintf)
         if (value == 0.0f || exponent < -4 || exponent > 5)
             continue;
         const auto places = [](int count) { return static_cast<std::size_t>(count); };
-        const std::string fixed =
-            exponent >= 2   ? digits + std::string(places(exponent - 2), '0')
-            : exponent >= 0 ? digits.substr(0, places(exponent + 1)) + "." + digits.substr(places(exponent + 1))
-                            : "0." + std::string(places(-exponent - 1), '0') + digits;
+        const std::string fixed = exponent >= 2   ? digits + std::string(places(exponent - 2), '0')
+                                  : exponent >= 0 ? digits.substr(0, places(exponent + 1)) + "."
+                                                        + digits.substr(places(exponent + 1))
+                                                  : "0." + std::string(places(-exponent - 1), '0') + digits;
         ASSERT_EQ(format_three_significant(value).view(), fixed) << "bits " << bits;
     }
 }
@@ -436,18 +423,18 @@ TEST(WrittenForms, AgreeWithPrintf)
 TEST(FormatWholeNumber, WritesTheNearestWholeNumber)
 {
     check_written(format_whole_number, {
-        {91.0f, "91"},
-        {901.0f, "901"},
-        {0.0f, "0"},
-        {-0.0f, "-0"},
-        {-90.0f, "-90"},
-        {2.5f, "2"},  // exact ties go to even
-        {3.5f, "4"},
-        {1e19f, "9999999980506447872"},  // the float's exact value
-        {2e19f, "2e+19"},                // beyond 2^64
-        {inf, "Infinity"},
-        {nan, "NaN"},
-    });
+                                           {91.0f, "91"},
+                                           {901.0f, "901"},
+                                           {0.0f, "0"},
+                                           {-0.0f, "-0"},
+                                           {-90.0f, "-90"},
+                                           {2.5f, "2"},  // exact ties go to even
+                                           {3.5f, "4"},
+                                           {1e19f, "9999999980506447872"},  // the float's exact value
+                                           {2e19f, "2e+19"},                // beyond 2^64
+                                           {inf, "Infinity"},
+                                           {nan, "NaN"},
+                                       });
 }
 
 }  // namespace

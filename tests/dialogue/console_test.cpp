@@ -142,13 +142,23 @@ TEST(ConsoleInput, SkipsOneByteOrderMarkAtTheStartOnly)
         std::string bytes;
         std::vector<std::optional<float>> answers;
     } cases[] = {
-        {"\xEF\xBB\xBF" "5\r\n7\r\n", {5.0f, 7.0f}},
+        {"\xEF\xBB\xBF"
+         "5\r\n7\r\n",
+         {5.0f, 7.0f}},
         {"\xEF\xBB\xBF", {}},
-        {"\xEF\xBB\xBF\xEF\xBB\xBF" "5\n7\n", {std::nullopt, 7.0f}},  // a second mark is text
-        {"5\n\xEF\xBB\xBF" "7\n", {5.0f, std::nullopt}},
-        {"\xEF\xBB" "5\n7\n", {std::nullopt, 7.0f}},  // part of a mark is text
+        {"\xEF\xBB\xBF\xEF\xBB\xBF"
+         "5\n7\n",
+         {std::nullopt, 7.0f}},  // a second mark is text
+        {"5\n\xEF\xBB\xBF"
+         "7\n",
+         {5.0f, std::nullopt}},
+        {"\xEF\xBB"
+         "5\n7\n",
+         {std::nullopt, 7.0f}},  // part of a mark is text
         {"\xEF", {std::nullopt}},
-        {" \xEF\xBB\xBF" "5\n7\n", {std::nullopt, 7.0f}},
+        {" \xEF\xBB\xBF"
+         "5\n7\n",
+         {std::nullopt, 7.0f}},
     };
     for (const auto& c : cases) {
         File_console console(c.bytes);
@@ -162,7 +172,8 @@ TEST(ConsoleInput, SkipsAByteOrderMarkThatArrivesAByteAtATime)
     ASSERT_EQ(::pipe(answers), 0);
     // The pauses let each byte arrive in a read of its own.
     std::thread typist([&] {
-        for (const char c : std::string_view("\xEF\xBB\xBF" "5\n")) {
+        for (const char c : std::string_view("\xEF\xBB\xBF"
+                                             "5\n")) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             EXPECT_EQ(::write(answers[1], &c, 1), 1);
         }
@@ -208,9 +219,9 @@ TEST(ConsoleOutput, PassesWritesLongerThanItsBufferWhole)
         std::size_t less = 0;
     };
     const std::vector<Length> cases[] = {
-        {{0, 4}, {2, 12345}, {0, 4}},    // one write of more than two buffers
-        {{0, 4}, {1, 0, 4}, {0, 1}},     // exactly filling the buffer, then one byte
-        {{1, 0}, {1, 0}},                // whole buffers
+        {{0, 4}, {2, 12345}, {0, 4}},  // one write of more than two buffers
+        {{0, 4}, {1, 0, 4}, {0, 1}},   // exactly filling the buffer, then one byte
+        {{1, 0}, {1, 0}},              // whole buffers
         {{1, 1}},
     };
     for (const std::vector<Length>& lengths : cases) {

@@ -52,8 +52,7 @@ bool same(const std::vector<Token>& a, const std::vector<Token>& b)
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i].unreadable != b[i].unreadable
-            || float_bits(a[i].value) != float_bits(b[i].value))
+        if (a[i].unreadable != b[i].unreadable || float_bits(a[i].value) != float_bits(b[i].value))
             return false;
     return true;
 }
@@ -67,9 +66,8 @@ void check(const std::vector<Read_case>& cases)
 {
     for (const Read_case& c : cases) {
         const std::vector<Token> got = read_all(c.input);
-        EXPECT_TRUE(same(got, c.expected))
-            << "input \"" << c.input.substr(0, 60) << "\"\n  got      " << describe(got)
-            << "\n  expected " << describe(c.expected);
+        EXPECT_TRUE(same(got, c.expected)) << "input \"" << c.input.substr(0, 60) << "\"\n  got      "
+                                           << describe(got) << "\n  expected " << describe(c.expected);
     }
 }
 
@@ -118,7 +116,7 @@ TEST(ReadNumber, TakesADecimalCommaBetweenDigits)
 {
     check({
         {"3,5 7,25 2,5e1 -0,5 +1,5", {number(3.5f), number(7.25f), number(25), number(-0.5f), number(1.5f)}},
-        {"1,000\n", {number(1)}},  // no thousands separators
+        {"1,000\n", {number(1)}},                        // no thousands separators
         {"1,00000005960464489", {number(1.00000012f)}},  // the same rounding as with a point
         {"3,\n4", {number(3), unreadable, number(4)}},
         {",5\n4", {unreadable, number(4)}},
