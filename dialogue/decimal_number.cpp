@@ -59,9 +59,9 @@ double Decimal_number::to_double() const
         // Decimal exponent of the leading digit; doubles span -324 to 308.
         const std::int64_t leading = exponent + static_cast<std::int64_t>(count_) - 1;
         if (count_ <= fast_digits && exponent >= -fast_exponent && exponent <= fast_exponent) {
-            constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+            static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
             const auto value = static_cast<double>(fast_value_);
             magnitude = exponent < 0 ? value / powers[-exponent] : value * powers[exponent];
         } else if (leading > out_of_range_exponent) {
