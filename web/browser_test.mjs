@@ -47,10 +47,6 @@ const desktop = { width: 1000, height: 900 };
 const phone = { width: 390, height: 844, isMobile: true, hasTouch: true };
 
 const chromium = await launchChromium();
-if (!chromium) {
-    console.log("no Chromium found: skipped");
-    process.exit(77);
-}
 const server = await serveSite(site);
 const url = server.url;
 const origin = new URL(url).origin;

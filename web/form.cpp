@@ -223,10 +223,12 @@ void plan(std::optional<float> area_value, std::optional<float> input, std::opti
     const std::optional<double> allowance = accepted(
         regulation, value_of(regulation, &Answer::double_value), [](double r) { return r >= 0; },
         "El margen no puede ser negativo.");
-    const std::optional<float> width = accepted(window_width, value_of(window_width, &Answer::value),
-                                                positive, "La medida tiene que ser mayor que cero.");
-    const std::optional<float> height = accepted(window_height, value_of(window_height, &Answer::value),
-                                                 positive, "La medida tiene que ser mayor que cero.");
+    const auto window_side = [](Field& side) {
+        return accepted(side, value_of(side, &Answer::value), positive,
+                        "La medida tiene que ser mayor que cero.");
+    };
+    const std::optional<float> width = window_side(window_width);
+    const std::optional<float> height = window_side(window_height);
 
     const std::optional<float> planned_input = figure(winding_turns_at, input, area_value, mains, steel);
     const std::optional<float> planned_output = figure(winding_turns_at, output, area_value, mains, steel);

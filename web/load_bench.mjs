@@ -68,10 +68,6 @@ async function load(browser, url) {
 }
 
 const chromium = await launchChromium();
-if (!chromium) {
-    console.log("no Chromium found: skipped");
-    process.exit(77);
-}
 const server = await serveSite(site);
 const results = [];
 try {

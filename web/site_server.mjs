@@ -69,11 +69,15 @@ function findChromium() {
     return null;
 }
 
-// Headless Chromium, or null where none is found (set CHROMIUM to its
-// path, or put it on PATH). close() also removes its profile.
+// Headless Chromium (set CHROMIUM to its path, or put it on PATH). Where
+// none is found the caller is skipped: exit status 77, as ctest expects.
+// close() also removes its profile.
 export async function launchChromium() {
     const chromium = findChromium();
-    if (!chromium) return null;
+    if (!chromium) {
+        console.log("no Chromium found: skipped");
+        process.exit(77);
+    }
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), "zelpomix-chromium-"));
     const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
                   "--disable-component-update", "--disable-sync"];
