@@ -17,7 +17,7 @@ import zlib from "node:zlib";
 // of the web preset's build.
 const modules = process.env.ZELPOMIX_NODE_MODULES
     ?? fileURLToPath(new URL("../build/web-build/web/npm/node_modules", import.meta.url));
-export const puppeteer = createRequire(path.join(modules, "from-here.js"))("puppeteer-core");
+export const puppeteer = createRequire(path.resolve(modules, "from-here.js"))("puppeteer-core");
 
 const types = {
     ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
