@@ -64,20 +64,20 @@ BENCHMARK_CAPTURE(cycle, rejected, std::string_view("2\n"));
 // 230 V 50 Hz to 12 V 1 A: on EI-48 stacked 28 mm, and on the first
 // lamination that fits (EI-54, after failing on every smaller one).
 // Tried on every lamination: a load that none fits.
-void design(benchmark::State& state, Core_kind kind, double current)
+void transformer(benchmark::State& state, design::Core_kind kind, double current)
 {
-    Design_inputs in;
+    design::Design_inputs in;
     in.V1 = 230;
     in.f = 50;
     in.secondaries[0] = {12, current, false};
     in.secondary_count = 1;
-    in.core = {kind, *find_lamination("EI-48"), 28, {}};
+    in.core = {kind, *design::find_lamination("EI-48"), 28, {}};
     for (auto _ : state)
-        benchmark::DoNotOptimize(design_transformer(in));
+        benchmark::DoNotOptimize(design::design_transformer(in));
 }
-BENCHMARK_CAPTURE(design, lamination, Core_kind::lamination, 1.0);
-BENCHMARK_CAPTURE(design, automatic, Core_kind::automatic, 1.0);
-BENCHMARK_CAPTURE(design, automatic_none_fits, Core_kind::automatic, 60.0);
+BENCHMARK_CAPTURE(transformer, lamination, design::Core_kind::lamination, 1.0);
+BENCHMARK_CAPTURE(transformer, automatic, design::Core_kind::automatic, 1.0);
+BENCHMARK_CAPTURE(transformer, automatic_none_fits, design::Core_kind::automatic, 60.0);
 
 }  // namespace
 

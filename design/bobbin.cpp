@@ -6,6 +6,8 @@
 
 #include "design/constants.hpp"
 
+namespace design {
+
 namespace {
 
 // Polyester film between the layers, thicker under thicker wire.
@@ -92,3 +94,5 @@ Layout lay_out(const Bobbin& bobbin, std::span<const Winding> windings, double T
     layout.fits = at_least(layout.margin, 0.0);
     return layout;
 }
+
+}  // namespace design

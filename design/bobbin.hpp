@@ -9,6 +9,8 @@
 #include "design/cores.hpp"
 #include "design/wires.hpp"
 
+namespace design {
+
 // The bobbin on the tongue: its tube wall `tw` and cheeks `tc`, the
 // traverse `L` it leaves along the tongue, the radial room `R` from the
 // tube to the outer leg, and the tube's outer perimeter `P0` (mm).
@@ -71,3 +73,5 @@ struct Layout {
 // first, the last one under the outer wrap), with copper at `T_winding`
 // degrees C.
 Layout lay_out(const Bobbin& bobbin, std::span<const Winding> windings, double T_winding);
+
+}  // namespace design

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace design {
+
 // The design method's numeric conventions and constants, by the names the
 // method gives them. Lengths in mm (wire lengths in m), areas in mm2,
 // voltages and currents RMS, flux density peak in T, mass in g,
@@ -51,3 +53,5 @@ inline constexpr double lead_allowance = 0.15;  // m per lead end
 // with Kj = 534 A/cm2 = 5.34 A/mm2 (Ap in cm4).
 inline constexpr double KJ = 5.34;
 inline constexpr double KJ_exponent = -0.12;
+
+}  // namespace design

@@ -7,6 +7,8 @@
 #include "design/constants.hpp"
 #include "design/named_row.hpp"
 
+namespace design {
+
 namespace {
 
 constexpr std::array<Lamination, 18> table{{
@@ -55,3 +57,5 @@ Core_figures core_figures(const Core_geometry& core, double SF, double steel_den
 }
 
 double J_def(double Ap) { return KJ * std::pow(Ap, KJ_exponent); }
+
+}  // namespace design

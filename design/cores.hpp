@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+namespace design {
+
 // A standard scrapless E-I lamination, named by its overall width 3a in
 // mm: tongue a, window width a/2 (radial: the room for the coil's build),
 // window height 3a/2 (along the tongue: the bobbin's length), outer legs
@@ -48,3 +50,5 @@ Core_figures core_figures(const Core_geometry& core, double SF, double steel_den
 // The default current density for a core of area product `Ap` cm4:
 // McLyman's J = Kj * Ap^x at 50 K rise, in A/mm2.
 double J_def(double Ap);
+
+}  // namespace design

@@ -7,6 +7,8 @@
 
 #include "design/constants.hpp"
 
+namespace design {
+
 namespace {
 
 class Candidates {
@@ -91,3 +93,5 @@ std::array<Decision, 3> nearest_decisions(const Transformer_design& d)
     c.add(Decision_kind::fit, 0, d.B_tot, d.bobbin.R);
     return c.nearest();
 }
+
+}  // namespace design

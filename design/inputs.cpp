@@ -8,6 +8,8 @@
 #include "design/steels.hpp"
 #include "design/transformer.hpp"
 
+namespace design {
+
 namespace {
 
 Rejection fault(Design_input input, Input_fault why, std::size_t winding = 0)
@@ -145,3 +147,5 @@ std::optional<Rejection> validate(const Design_inputs& in)
         return fault(Design_input::bobbin_cheek, *why);
     return check_room(in);
 }
+
+}  // namespace design

@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+namespace design {
+
 // Where `table` has the row whose `name` is `wanted`, by exact spelling.
 template <typename Row>
 std::optional<std::size_t> named_row(std::span<const Row> table, const char* Row::*name,
@@ -18,3 +20,5 @@ std::optional<std::size_t> named_row(std::span<const Row> table, const char* Row
         return std::nullopt;
     return static_cast<std::size_t>(found - table.begin());
 }
+
+}  // namespace design

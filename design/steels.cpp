@@ -6,6 +6,8 @@
 
 #include "design/named_row.hpp"
 
+namespace design {
+
 namespace {
 
 // M6's figures are for E-I stacks, half with and half across the grain.
@@ -39,3 +41,5 @@ double specific_loss(const Steel& steel, double B, double f)
     const double p50 = steel.P10 * std::pow(B, loss_exponent(steel));
     return kb_fe * p50 * frequency_bracket(steel, f);
 }
+
+}  // namespace design

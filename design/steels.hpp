@@ -8,6 +8,8 @@
 
 #include "design/constants.hpp"
 
+namespace design {
+
 // An electrical steel: its specific loss at 1.0 and 1.5 T at 50 Hz (W/kg,
 // the grade's guaranteed maxima for the non-oriented grades), the eddy
 // current share `e` of the loss at 50 Hz, its density and the flux density
@@ -43,3 +45,5 @@ double specific_loss(const Steel& steel, double B, double f);
 inline constexpr double B_lowest = 0.8;
 inline constexpr double B_highest = 1.6;
 inline bool outside_loss_figures(double B) { return below(B, B_lowest) || above(B, B_highest); }
+
+}  // namespace design

@@ -5,6 +5,8 @@
 
 #include "design/constants.hpp"
 
+namespace design {
+
 Temperature temperature(const Core_geometry& core, double tw, double B_tot, double losses, double T_ambient)
 {
     const double X = 2.0 * core.a + 2.0 * core.w;
@@ -15,3 +17,5 @@ Temperature temperature(const Core_geometry& core, double tw, double B_tot, doub
     const double dT = 450.0 * std::pow(psi, 0.826);
     return {At, psi, dT, T_ambient + dT};
 }
+
+}  // namespace design

@@ -11,6 +11,8 @@
 #include "design/temperature.hpp"
 #include "design/wires.hpp"
 
+namespace design {
+
 // A small mains transformer on E-I laminations, designed by the design
 // method: one primary and one to four secondaries wound one over the
 // other, copper sized for the load, the fit checked layer by layer, the
@@ -233,3 +235,5 @@ struct Design_result {
 std::optional<Rejection> validate(const Design_inputs& inputs);
 
 Design_result design_transformer(const Design_inputs& inputs);
+
+}  // namespace design

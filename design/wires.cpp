@@ -8,6 +8,8 @@
 
 #include "design/constants.hpp"
 
+namespace design {
+
 namespace {
 
 // Nominal and grade-1 maximum overall diameters of round enamelled copper
@@ -157,3 +159,5 @@ int awg_not_thinner(double d)
         ++gauge;
     return gauge;
 }
+
+}  // namespace design

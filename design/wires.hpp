@@ -5,6 +5,8 @@
 #include <optional>
 #include <span>
 
+namespace design {
+
 // Round enamelled copper wire, grade 1: the nominal conductor diameter `d`
 // and the maximum overall diameter `D` (enamel included), which every fit
 // uses, being the worst case.
@@ -40,3 +42,5 @@ double awg_diameter(int gauge);
 // whose diameter is at least `d`), for d from 0.001 to 11.68 mm (gauge
 // 0000, written -3).
 int awg_not_thinner(double d);
+
+}  // namespace design

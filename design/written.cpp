@@ -7,6 +7,8 @@
 #include <iterator>
 #include <string_view>
 
+namespace design {
+
 namespace {
 
 // The longest text: a sign, the 309 digits of the largest double, the
@@ -69,3 +71,5 @@ std::string significant_text(double value)
     }
     return text;
 }
+
+}  // namespace design

@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace design {
+
 // A design's figures as the page writes them: the digits of the double
 // correctly rounded (an exact tie to even), a '.' for the point (the page
 // puts the reader's own separator in its place), an ASCII '-', no digit
@@ -21,3 +23,5 @@ inline std::string percent_text(double percent) { return fixed_text(percent, 1);
 inline std::string wire_length_text(double m) { return fixed_text(m, 1); }
 inline std::string copper_mass_text(double g) { return fixed_text(g, 0); }
 inline std::string resistance_text(double ohm) { return significant_text(ohm); }
+
+}  // namespace design

@@ -22,6 +22,8 @@
 #include "design/written.hpp"
 #include "web/form_fields.hpp"
 
+using namespace design;
+
 namespace {
 
 std::string numbered(std::string_view name, std::size_t k)

@@ -10,6 +10,8 @@
 #include "design/cores.hpp"
 #include "design/steels.hpp"
 
+namespace design {
+
 namespace {
 
 TEST(Laminations, RunFromEi30ToEi150ByAscendingTongue)
@@ -143,3 +145,5 @@ TEST(Bobbin, PutsFilmBetweenLayersOnlyAboveFiftyVoltsThickerUnderThickerWire)
 }
 
 }  // namespace
+
+}  // namespace design

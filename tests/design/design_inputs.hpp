@@ -9,6 +9,8 @@
 #include "design/steels.hpp"
 #include "design/transformer.hpp"
 
+namespace design {
+
 // Inputs for the design tests, with the method's defaults for the rest.
 
 inline Design_inputs with_secondaries(double V1, double f, std::initializer_list<Secondary> secondaries)
@@ -64,3 +66,5 @@ inline Design_inputs with_B_J(Design_inputs in, double B, double J)
 // The design method's own worked example: 230 V 50 Hz to 12 V 1 A on
 // EI-48 stacked 28 mm, every default.
 inline Design_inputs worked_example() { return on("EI-48", 28, 230, 50, {{12, 1, false}}); }
+
+}  // namespace design

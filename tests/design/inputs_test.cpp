@@ -15,6 +15,8 @@
 #include "design/cores.hpp"
 #include "design/transformer.hpp"
 
+namespace design {
+
 namespace {
 
 const double inf = std::numeric_limits<double>::infinity();
@@ -341,3 +343,5 @@ TEST(Design, HasOnlySoundFiguresForInputsAtExtremesTogether)
 }
 
 }  // namespace
+
+}  // namespace design

@@ -13,6 +13,8 @@
 
 #include "design/cores.hpp"
 
+namespace design {
+
 namespace {
 
 // Within the tolerance two implementations of the method agree to once
@@ -434,3 +436,5 @@ TEST(Design, NamesTheDecisionsNearestTheirBoundaries)
 }
 
 }  // namespace
+
+}  // namespace design

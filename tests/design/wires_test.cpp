@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace design {
+
 namespace {
 
 TEST(WireTable, HoldsTheNinetyNineSizesThinnestFirst)
@@ -103,3 +105,5 @@ TEST(Awg, GivesTheThinnestGaugeNotThinnerThanTheWire)
 }
 
 }  // namespace
+
+}  // namespace design

@@ -13,6 +13,8 @@
 #include "design/transformer.hpp"
 #include "design/wires.hpp"
 
+namespace design {
+
 namespace {
 
 struct Printed {
@@ -174,3 +176,5 @@ TEST_F(WorkedExample, Temperature)
 }
 
 }  // namespace
+
+}  // namespace design

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace design {
+
 namespace {
 
 std::string printf_fixed(double value, int decimals)
@@ -107,3 +109,5 @@ TEST(PageFigures, HaveEachTheirDecimals)
 }
 
 }  // namespace
+
+}  // namespace design
