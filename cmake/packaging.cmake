@@ -50,13 +50,8 @@ set(CPACK_ZELPOMIX_ARCHIVE ${archive})
 # The staged folder, and so the archive's top folder, is named thus.
 string(REGEX REPLACE "\\.(tar\\.gz|zip)$" "" CPACK_PACKAGE_FILE_NAME ${archive})
 
-# While cpack runs: the packed files' time, or, without one, why cpack
-# stops.
-if(ZELPOMIX_NO_DATE)
-    set(cpack_environment "message(FATAL_ERROR [==[${ZELPOMIX_NO_DATE}]==])")
-else()
-    set(cpack_environment "set(ENV{SOURCE_DATE_EPOCH} ${ZELPOMIX_SOURCE_DATE_EPOCH})")
-endif()
-file(CONFIGURE OUTPUT ${docs}/cpack-environment.cmake CONTENT "@cpack_environment@\n" @ONLY)
+# While cpack runs: the packed files' time.
+file(CONFIGURE OUTPUT ${docs}/cpack-environment.cmake
+    CONTENT "set(ENV{SOURCE_DATE_EPOCH} ${ZELPOMIX_SOURCE_DATE_EPOCH})\n")
 set(CPACK_PROJECT_CONFIG_FILE ${docs}/cpack-environment.cmake)
 include(CPack)

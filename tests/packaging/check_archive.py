@@ -4,7 +4,7 @@
 
 Every kind: one top folder named after the archive, holding exactly the
 entries of its kind in the order they are packed, each owned by root,
-dated at the last commit's time (EPOCH) and with the modes rw-r--r-- or
+dated at the set's date (EPOCH) and with the modes rw-r--r-- or
 rwxr-xr-x; gzip without a name or a time of its own.
   linux    the static program, which passes every transcript and refuses a
            file beyond 2 GiB as both its input and output (under qemu for
@@ -13,11 +13,12 @@ rwxr-xr-x; gzip without a name or a time of its own.
   windows  the very program that the transcripts tested (TESTED), with its
            icon and its version resource; LEEME.txt and README.txt (how to
            run it, in Spanish and in English) and LICENSE.txt, in CRLF
-  source   the files of the last commit, the commit's date filled in
+  source   the files of the last commit
 
 usage: check_archive.py linux|windows|source ARCHIVE EPOCH SOURCE_DIR [TESTED]
 """
 import gzip
+import os
 import pathlib
 import platform
 import re
@@ -45,6 +46,18 @@ def check_gzip_header(data, what):
           f"{what}: gzip stores a name or a time")
 
 
+def check_times(times):
+    """Every entry dated at the set's date: in one line where they are not,
+    with the dates they carry and where the set's comes from."""
+    other = sorted({stamp for stamp in times.values() if stamp != epoch})
+    if other:
+        wrong = [name for name, stamp in times.items() if stamp != epoch]
+        origin = os.environ.get("ZELPOMIX_DATE_ORIGIN", "the date given")
+        failures.append(f"{len(wrong)} of {len(times)} entries (the first {wrong[0]}) dated "
+                        f"{', '.join(map(str, other))}, not the set's date {epoch}, from {origin}: "
+                        "the archive was made with another date than the set's")
+
+
 def read_tar(executables):
     """The tar's members and the files' contents, each member's owner, time and mode checked."""
     check_gzip_header(archive.read_bytes(), archive.name)
@@ -53,8 +66,8 @@ def read_tar(executables):
         for member in members:
             mode = 0o755 if member.isdir() or member.name in executables else 0o644
             check(member.uid == 0 and member.gid == 0, f"{member.name}: owner {member.uid}:{member.gid}")
-            check(member.mtime == epoch, f"{member.name}: time {member.mtime}, not {epoch}")
             check(member.mode == mode, f"{member.name}: mode {member.mode:o}, not {mode:o}")
+        check_times({member.name: member.mtime for member in members})
         return members, {member.name[len(top) + 1:]: tar.extractfile(member).read()
                          for member in members if member.isfile()}
 
@@ -150,12 +163,10 @@ def check_source():
     executables = subprocess.run(["git", "ls-files", "-s"], cwd=source_dir, capture_output=True,
                                  text=True, check=True).stdout.splitlines()
     executables = {f"{top}/{line.split(None, 3)[3]}" for line in executables if line.startswith("100755")}
-    members, files = read_tar(executables)
+    members, _ = read_tar(executables)
     expected = {top} | {f"{top}/{name}" for name in tracked}
     names = {member.name for member in members}
     check(names == expected, "entries differ from the last commit's files: " + " ".join(sorted(names ^ expected)))
-    filled = files.get("packaging/source-date-epoch", b"").decode().split()
-    check(str(epoch) in filled, "packaging/source-date-epoch does not hold the commit's date")
 
 if kind == "linux":
     check_linux()
