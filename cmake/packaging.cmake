@@ -8,6 +8,7 @@
 # directory lists them, which differs from one file system to another.
 include(${CMAKE_CURRENT_LIST_DIR}/source-date-epoch.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/release-files.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/third-party.cmake)
 
 # Whom the manual pages send bug reports to: the packages' maintainer.
 set(control ${PROJECT_SOURCE_DIR}/debian/control)
@@ -36,11 +37,15 @@ if(WIN32)
         configure_file(${text} ${docs}/${name}.txt @ONLY NEWLINE_STYLE CRLF)
         install(FILES ${docs}/${name}.txt DESTINATION .)
     endforeach()
+    # mingw-w64's C runtime and its POSIX threads (winpthreads).
+    zelpomix_third_party(${docs}/THIRD-PARTY.txt . "\r\n" crt2.o libmingwex.a libmsvcrt.a libwinpthread.a)
     # Stripped when linked: the transcripts run on the very file packed.
     set(CPACK_STRIP_FILES OFF)
 else()
     zelpomix_release_file(archive linux ${CMAKE_SYSTEM_PROCESSOR})
     install(FILES README.md README.es.md LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    # The C library (glibc).
+    zelpomix_third_party(${docs}/THIRD-PARTY ${CMAKE_INSTALL_DOCDIR} "\n" libc.a)
     set(CPACK_STRIP_FILES ON)
 endif()
 set(CPACK_GENERATOR External)
