@@ -131,6 +131,7 @@ add_custom_target(release_set ALL
         -D PACKAGES=${package_list}
         -D SOURCE_TARBALL=${source_tarball}
         -D EPOCH=${ZELPOMIX_SOURCE_DATE_EPOCH}
+        -D HOMEPAGE=${ZELPOMIX_HOMEPAGE}
         -D PREFIX=zelpomix-${PROJECT_VERSION}
         -P ${CMAKE_CURRENT_LIST_DIR}/release-set.cmake
     USES_TERMINAL VERBATIM

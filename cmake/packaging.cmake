@@ -10,12 +10,6 @@ include(${CMAKE_CURRENT_LIST_DIR}/source-date-epoch.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/release-files.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/third-party.cmake)
 
-# Whom the manual pages send bug reports to: the packages' maintainer.
-set(control ${PROJECT_SOURCE_DIR}/debian/control)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${control})
-file(STRINGS ${control} ZELPOMIX_MAINTAINER REGEX "^Maintainer: ")
-string(REGEX REPLACE "^Maintainer: " "" ZELPOMIX_MAINTAINER "${ZELPOMIX_MAINTAINER}")
-
 if(NOT (WIN32 OR ZELPOMIX_STATIC))
     return()
 endif()

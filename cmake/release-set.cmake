@@ -3,8 +3,9 @@
 # source tarball SOURCE_TARBALL (if named) of SOURCE_DIR's HEAD under the
 # top folder PREFIX, every file dated EPOCH, and SHA256SUMS in the form
 # that `sha256sum -c` reads. Then the same into SITE_DIR/descargas (if a
-# site is given), whose page lists them (the site's build script, run by
-# NODE, writes it). Whatever the umask, every file
+# site is given), whose page lists them and names the project's address
+# HOMEPAGE where there is one (the site's build script, run by NODE,
+# writes it). Whatever the umask, every file
 # there can be read by all (rw-r--r--) and the folders entered (rwxr-xr-x),
 # as a web server needs.
 set(file_modes OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
@@ -72,7 +73,8 @@ if(SITE_DIR)
         file(COPY_FILE ${DIST_DIR}/${name} ${downloads}/${name})
     endforeach()
     # The site's page of downloads lists what SHA256SUMS names.
-    execute_process(COMMAND ${NODE} ${SOURCE_DIR}/web/build.mjs downloads ${downloads} COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND ${NODE} ${SOURCE_DIR}/web/build.mjs downloads ${downloads} ${HOMEPAGE}
+        COMMAND_ERROR_IS_FATAL ANY)
     file(GLOB published LIST_DIRECTORIES false ${downloads}/*)
     file(CHMOD ${published} PERMISSIONS ${file_modes})
 endif()

@@ -133,7 +133,9 @@ def check_installed(archive_path, executables):
                   f"{path.stat().st_mode & 0o7777:o} group {path.stat().st_gid}")
         made = {path.relative_to(prefix) for path in prefix.rglob("*")} - {path.relative_to(prefix) for path in existing}
         for name in made:
-            mode = (prefix / name).stat().st_mode & 0o7777
+            # A new folder takes the set-group-ID bit of the folder it is
+            # made in, as the kernel gives it.
+            mode = (prefix / name).stat().st_mode & (0o777 if (prefix / name).is_dir() else 0o7777)
             expected = 0o755 if (prefix / name).is_dir() or str(name) in executables else 0o644
             check(mode == expected, f"installed into /usr/local, {name} has the mode {mode:o}, not {expected:o}")
 

@@ -43,7 +43,7 @@ for page in man1:NAME es/man1:NOMBRE; do
     # Named as installed: mandoc takes the section from the file's name.
     gzip -dc "$root/usr/share/man/$folder/zelpomix.1.gz" > "$root/zelpomix.1"
     grep -qx "\.SH ${page##*:}" "$root/zelpomix.1" || fail "$folder holds a page in another language"
-    cmake -D PAGE="$root/zelpomix.1" -P "$here/../../man/check.cmake"
+    cmake -D PAGE="$root/zelpomix.1" -D HOMEPAGE="$(dpkg-deb -f "$package" Homepage)" -P "$here/../../man/check.cmake"
 done
 
 # Only the armhf package has a preinst: its refusal of ARMv6.

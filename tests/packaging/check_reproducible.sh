@@ -41,7 +41,8 @@ if (($(id -u) == 0)); then
     reaches() { chown nobody: "$1" && "${as_user[@]}" test -w "$1" -a -x "$1"; }
     if ! reaches "$work"; then
         build=$(mktemp -d)
-        trap 'rm -rf "$build"' EXIT
+        # What was built goes to WORK_DIR, whatever the outcome.
+        trap 'find "$build" -mindepth 1 -maxdepth 1 ! -name "zelpomix-*" -exec mv -t "$work" {} +; rm -rf "$build"' EXIT
         if reaches "$build"; then
             echo "nobody cannot reach $work: built again in $build"
         else
@@ -103,7 +104,4 @@ for name in "${rebuilt[@]}"; do
         differ=1
     fi
 done
-if [[ $build != "$work" ]]; then
-    find "$build" -mindepth 1 -maxdepth 1 ! -name 'zelpomix-*' -exec mv -t "$work" {} +
-fi
 exit $differ
