@@ -11,7 +11,7 @@
 # published modes all the same. The date is the one that the environment
 # gives (SOURCE_DATE_EPOCH) or else the tarball's own (its changelog's).
 #   usage: check_reproducible.sh SOURCE_TARBALL DIST_DIR WORK_DIR PART...
-# What was built is left in WORK_DIR.
+# What was built is left in WORK_DIR, but for the unpacked tree.
 set -euo pipefail
 tarball=$(realpath "$1")
 dist=$(realpath "$2")
@@ -42,7 +42,8 @@ if (($(id -u) == 0)); then
     if ! reaches "$work"; then
         build=$(mktemp -d)
         # What was built goes to WORK_DIR, whatever the outcome.
-        trap 'find "$build" -mindepth 1 -maxdepth 1 ! -name "zelpomix-*" -exec mv -t "$work" {} +; rm -rf "$build"' EXIT
+        trap 'find "$build" -mindepth 1 -maxdepth 1 ! \( -type d -name "zelpomix-*" \) -exec mv -t "$work" {} +
+            rm -rf "$build"' EXIT
         if reaches "$build"; then
             echo "nobody cannot reach $work: built again in $build"
         else
