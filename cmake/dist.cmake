@@ -14,21 +14,41 @@
 # part built by hand (cmake --workflow --preset linux-armv6l) is the part
 # built here, and passes its tests (under qemu or wine where it was
 # cross-compiled) before it is packaged. This tree's own tests are the
-# release checks. Every part, one after another, takes the last commit's
-# date from here.
+# release checks. Every part, one after another, takes the set's date from
+# here (cmake/source-date-epoch.cmake).
 include(${CMAKE_CURRENT_LIST_DIR}/release-files.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/source-date-epoch.cmake)
-if(ZELPOMIX_NO_DATE)
-    message(FATAL_ERROR "${ZELPOMIX_NO_DATE}")
-endif()
-message(STATUS "Every file of the release set dated ${ZELPOMIX_SOURCE_DATE_EPOCH}")
+message(STATUS "Every file of the release set dated ${ZELPOMIX_SOURCE_DATE_EPOCH} (${ZELPOMIX_DATE_ORIGIN})")
 # The Debian package takes its version from debian/changelog.
-set(changelog ${PROJECT_SOURCE_DIR}/debian/changelog)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
 file(STRINGS ${changelog} entry LIMIT_COUNT 1)
 if(NOT entry MATCHES "^zelpomix \\(${PROJECT_VERSION}\\) ")
     message(FATAL_ERROR "debian/changelog's last entry is not for version ${PROJECT_VERSION}, the project's: "
         "${entry}\nAdd one (dch -v ${PROJECT_VERSION}).")
+endif()
+
+# Whether the tree is a git checkout (it has its own .git: not a source
+# tarball unpacked in a checkout's build folder) whose git answers, which
+# makes the source tarball and lists the files that the Debian packages
+# are built from.
+set(git_checkout OFF)
+set(git_refusal "")
+if(EXISTS ${PROJECT_SOURCE_DIR}/.git)
+    find_package(Git QUIET)
+    if(NOT GIT_FOUND)
+        set(git_refusal "git is not installed (Debian: git)")
+    else()
+        execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse HEAD
+            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+            OUTPUT_QUIET ERROR_VARIABLE git_refusal ERROR_STRIP_TRAILING_WHITESPACE
+            RESULT_VARIABLE git_status)
+        if(git_status EQUAL 0)
+            set(git_checkout ON)
+        else()
+            # For a tree that another user owns.
+            string(APPEND git_refusal "\nTo make it, let git read the tree "
+                "(git config --global --add safe.directory ${PROJECT_SOURCE_DIR}).")
+        endif()
+    endif()
 endif()
 
 set(ZELPOMIX_DIST_DIR ${PROJECT_SOURCE_DIR}/build/dist CACHE PATH "Where the release set is written")
@@ -41,9 +61,9 @@ set(ZELPOMIX_DIST_PARTS deb-amd64 deb-arm64 deb-armhf linux linux-aarch64 linux-
     CACHE STRING "The parts of the release set: deb-<architecture>, the presets that package the others, and source")
 
 # The source tarball is git's archive of the last commit.
-if(source IN_LIST ZELPOMIX_DIST_PARTS AND NOT ZELPOMIX_GIT_CHECKOUT)
-    if(ZELPOMIX_GIT_REFUSAL)
-        set(why "git cannot read ${PROJECT_SOURCE_DIR}: ${ZELPOMIX_GIT_REFUSAL}")
+if(source IN_LIST ZELPOMIX_DIST_PARTS AND NOT git_checkout)
+    if(git_refusal)
+        set(why "git cannot read ${PROJECT_SOURCE_DIR}: ${git_refusal}")
     else()
         set(why "${PROJECT_SOURCE_DIR} is not a git checkout (a source tarball's tree is one already)")
     endif()
@@ -53,7 +73,7 @@ endif()
 
 set(epoch ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${ZELPOMIX_SOURCE_DATE_EPOCH})
 set(git)
-if(ZELPOMIX_GIT_CHECKOUT)
+if(git_checkout)
     set(git -D GIT=${GIT_EXECUTABLE})
 endif()
 set(packages)
@@ -110,6 +130,8 @@ add_custom_target(release_set ALL
         -D NODE=${NODE}
         -D PACKAGES=${package_list}
         -D SOURCE_TARBALL=${source_tarball}
+        -D EPOCH=${ZELPOMIX_SOURCE_DATE_EPOCH}
+        -D HOMEPAGE=${ZELPOMIX_HOMEPAGE}
         -D PREFIX=zelpomix-${PROJECT_VERSION}
         -P ${CMAKE_CURRENT_LIST_DIR}/release-set.cmake
     USES_TERMINAL VERBATIM
@@ -151,6 +173,11 @@ foreach(part IN LISTS ZELPOMIX_DIST_PARTS)
     endif()
 endforeach()
 
+# What a check says of a file dated otherwise than the set.
+get_property(checks_of_contents DIRECTORY PROPERTY TESTS)
+list(FILTER checks_of_contents INCLUDE REGEX "^release\\.contents\\.")
+set_tests_properties(${checks_of_contents} PROPERTIES ENVIRONMENT "ZELPOMIX_DATE_ORIGIN=${ZELPOMIX_DATE_ORIGIN}")
+
 set(copies ${dist})
 if(ZELPOMIX_SITE_DIR)
     list(APPEND copies ${ZELPOMIX_SITE_DIR}/descargas)
@@ -172,6 +199,13 @@ if(source_tarball)
     add_test(NAME release.reproducible
         COMMAND ${checks}/check_reproducible.sh ${dist}/${source_tarball} ${dist}
             ${CMAKE_BINARY_DIR}/again ${again})
-    set_tests_properties(release.reproducible PROPERTIES TIMEOUT 1800)
+    # The set's date as it was given: from the environment, or from the
+    # tarball's own changelog.
+    if(ZELPOMIX_DATE_ORIGIN STREQUAL "SOURCE_DATE_EPOCH")
+        set(given_date SOURCE_DATE_EPOCH=set:${ZELPOMIX_SOURCE_DATE_EPOCH})
+    else()
+        set(given_date SOURCE_DATE_EPOCH=unset:)
+    endif()
+    set_tests_properties(release.reproducible PROPERTIES TIMEOUT 1800 ENVIRONMENT_MODIFICATION ${given_date})
 endif()
 set_property(DIRECTORY PROPERTY LABELS release)

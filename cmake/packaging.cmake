@@ -8,12 +8,7 @@
 # directory lists them, which differs from one file system to another.
 include(${CMAKE_CURRENT_LIST_DIR}/source-date-epoch.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/release-files.cmake)
-
-# Whom the manual pages send bug reports to: the packages' maintainer.
-set(control ${PROJECT_SOURCE_DIR}/debian/control)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${control})
-file(STRINGS ${control} ZELPOMIX_MAINTAINER REGEX "^Maintainer: ")
-string(REGEX REPLACE "^Maintainer: " "" ZELPOMIX_MAINTAINER "${ZELPOMIX_MAINTAINER}")
+include(${CMAKE_CURRENT_LIST_DIR}/third-party.cmake)
 
 if(NOT (WIN32 OR ZELPOMIX_STATIC))
     return()
@@ -36,11 +31,15 @@ if(WIN32)
         configure_file(${text} ${docs}/${name}.txt @ONLY NEWLINE_STYLE CRLF)
         install(FILES ${docs}/${name}.txt DESTINATION .)
     endforeach()
+    # mingw-w64's C runtime and its POSIX threads (winpthreads).
+    zelpomix_third_party(${docs}/THIRD-PARTY.txt . "\r\n" crt2.o libmingwex.a libmsvcrt.a libwinpthread.a)
     # Stripped when linked: the transcripts run on the very file packed.
     set(CPACK_STRIP_FILES OFF)
 else()
     zelpomix_release_file(archive linux ${CMAKE_SYSTEM_PROCESSOR})
     install(FILES README.md README.es.md LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    # The C library (glibc).
+    zelpomix_third_party(${docs}/THIRD-PARTY ${CMAKE_INSTALL_DOCDIR} "\n" libc.a)
     set(CPACK_STRIP_FILES ON)
 endif()
 set(CPACK_GENERATOR External)
@@ -50,13 +49,8 @@ set(CPACK_ZELPOMIX_ARCHIVE ${archive})
 # The staged folder, and so the archive's top folder, is named thus.
 string(REGEX REPLACE "\\.(tar\\.gz|zip)$" "" CPACK_PACKAGE_FILE_NAME ${archive})
 
-# While cpack runs: the packed files' time, or, without one, why cpack
-# stops.
-if(ZELPOMIX_NO_DATE)
-    set(cpack_environment "message(FATAL_ERROR [==[${ZELPOMIX_NO_DATE}]==])")
-else()
-    set(cpack_environment "set(ENV{SOURCE_DATE_EPOCH} ${ZELPOMIX_SOURCE_DATE_EPOCH})")
-endif()
-file(CONFIGURE OUTPUT ${docs}/cpack-environment.cmake CONTENT "@cpack_environment@\n" @ONLY)
+# While cpack runs: the packed files' time.
+file(CONFIGURE OUTPUT ${docs}/cpack-environment.cmake
+    CONTENT "set(ENV{SOURCE_DATE_EPOCH} ${ZELPOMIX_SOURCE_DATE_EPOCH})\n")
 set(CPACK_PROJECT_CONFIG_FILE ${docs}/cpack-environment.cmake)
 include(CPack)

@@ -1,10 +1,11 @@
 # SPDX-License-Identifier: MIT
 # Writes the release set into DIST_DIR, afresh: the PACKAGES given, the
-# source tarball SOURCE_TARBALL (if named) made by git archive from
-# SOURCE_DIR's HEAD under the top folder PREFIX, and SHA256SUMS in the form
+# source tarball SOURCE_TARBALL (if named) of SOURCE_DIR's HEAD under the
+# top folder PREFIX, every file dated EPOCH, and SHA256SUMS in the form
 # that `sha256sum -c` reads. Then the same into SITE_DIR/descargas (if a
-# site is given), whose page lists them (the site's build script, run by
-# NODE, writes it). Whatever the umask, every file
+# site is given), whose page lists them and names the project's address
+# HOMEPAGE where there is one (the site's build script, run by NODE,
+# writes it). Whatever the umask, every file
 # there can be read by all (rw-r--r--) and the folders entered (rwxr-xr-x),
 # as a web server needs.
 set(file_modes OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
@@ -31,15 +32,27 @@ if(SOURCE_TARBALL)
         message(WARNING "${SOURCE_TARBALL} holds the last commit, without the changes "
             "not committed yet that the packages were built with:\n${changes}")
     endif()
-    # git archive fills packaging/source-date-epoch, and gives every file the
-    # commit's time and root as owner, in the tree's order; the modes it
-    # writes follow tar.umask, which a user's configuration may change.
+    # git archive gives every file the commit's time: the files are packed
+    # again as the archives of the other parts are, dated EPOCH, the set's
+    # date, in sorted order with root as owner. The modes git writes follow
+    # tar.umask, which a user's configuration may change; unpacked under
+    # this umask, they are then made rw-r--r-- and rwxr-xr-x.
+    set(unpacked ${DIST_DIR}/source)
+    file(MAKE_DIRECTORY ${unpacked})
     execute_process(
-        COMMAND ${GIT_EXECUTABLE} -c tar.umask=0022 archive --format=tar --prefix=${PREFIX}/ HEAD
-        COMMAND gzip -9n
+        COMMAND ${GIT_EXECUTABLE} archive --format=tar --prefix=${PREFIX}/ HEAD
+        COMMAND tar --extract --file=- --directory=${unpacked}
         WORKING_DIRECTORY ${SOURCE_DIR}
+        COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C
+            tar --create --file=- --format=gnu --sort=name --owner=0 --group=0 --numeric-owner
+            --mode=u=rwX,go=rX --mtime=@${EPOCH} ${PREFIX}
+        COMMAND gzip -9n
+        WORKING_DIRECTORY ${unpacked}
         OUTPUT_FILE ${DIST_DIR}/${SOURCE_TARBALL}
         COMMAND_ERROR_IS_FATAL ANY)
+    file(REMOVE_RECURSE ${unpacked})
     list(APPEND names ${SOURCE_TARBALL})
 endif()
 
@@ -60,7 +73,8 @@ if(SITE_DIR)
         file(COPY_FILE ${DIST_DIR}/${name} ${downloads}/${name})
     endforeach()
     # The site's page of downloads lists what SHA256SUMS names.
-    execute_process(COMMAND ${NODE} ${SOURCE_DIR}/web/build.mjs downloads ${downloads} COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND ${NODE} ${SOURCE_DIR}/web/build.mjs downloads ${downloads} ${HOMEPAGE}
+        COMMAND_ERROR_IS_FATAL ANY)
     file(GLOB published LIST_DIRECTORIES false ${downloads}/*)
     file(CHMOD ${published} PERMISSIONS ${file_modes})
 endif()

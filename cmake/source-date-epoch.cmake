@@ -1,71 +1,46 @@
 # SPDX-License-Identifier: MIT
 # ZELPOMIX_SOURCE_DATE_EPOCH: the time that every packaged file carries, so
-# that two builds of one commit give the same bytes. A SOURCE_DATE_EPOCH in
-# the environment is taken as it is; otherwise it is the last commit's date,
-# from packaging/source-date-epoch where `git archive` filled it in (a source
-# tarball), or from git in a checkout.
-# ZELPOMIX_GIT_CHECKOUT: whether the tree is a git checkout (it has its own
-# .git), whose git answers. ZELPOMIX_GIT_REFUSAL: in a checkout whose git
-# does not, why.
-# ZELPOMIX_NO_DATE: why there is no date and how to give one, where there is
-# none; empty otherwise. A checkout whose git cannot be asked (none
-# installed, or one that refuses a tree that another user owns) has none:
-# the time of the build would take its place, and the packages would no
-# longer be those of the commit.
-set(epoch_file ${PROJECT_SOURCE_DIR}/packaging/source-date-epoch)
-file(STRINGS ${epoch_file} filled_epoch REGEX "^[0-9]+$")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${epoch_file})
-
-set(ZELPOMIX_SOURCE_DATE_EPOCH "")
-set(ZELPOMIX_GIT_CHECKOUT OFF)
-set(ZELPOMIX_GIT_REFUSAL "")
-set(ZELPOMIX_NO_DATE "")
-set(date_remedy "or set SOURCE_DATE_EPOCH to the date that the packaged files must carry (seconds since 1970)")
-# Only this tree's own repository counts, not one that happens to hold a
-# copy of it (a source tarball unpacked in a checkout's build folder).
-if(EXISTS ${PROJECT_SOURCE_DIR}/.git)
-    find_package(Git QUIET)
-    if(NOT GIT_FOUND)
-        set(ZELPOMIX_GIT_REFUSAL "git is not installed")
-        set(git_remedy "install git (Debian: git)")
-    else()
-        execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
-            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-            OUTPUT_VARIABLE git_epoch OUTPUT_STRIP_TRAILING_WHITESPACE
-            ERROR_VARIABLE ZELPOMIX_GIT_REFUSAL ERROR_STRIP_TRAILING_WHITESPACE
-            RESULT_VARIABLE git_status)
-        if(git_status EQUAL 0)
-            set(ZELPOMIX_GIT_CHECKOUT ON)
-            set(ZELPOMIX_GIT_REFUSAL "")
-            # A commit or a checkout moves HEAD's log: configure again then.
-            execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --path-format=absolute --git-path logs/HEAD
-                WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                OUTPUT_VARIABLE head_log OUTPUT_STRIP_TRAILING_WHITESPACE
-                COMMAND_ERROR_IS_FATAL ANY)
-            if(EXISTS ${head_log})
-                set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${head_log})
-            endif()
-        else()
-            string(CONCAT git_remedy "let git read it (for a tree that another user owns: "
-                "git config --global --add safe.directory ${PROJECT_SOURCE_DIR})")
-        endif()
-    endif()
-endif()
+# that two builds of one tree give the same bytes. It is the time that
+# dpkg-buildpackage gives a Debian package, so that a plain
+# dpkg-buildpackage makes the release set's .deb: SOURCE_DATE_EPOCH where
+# the environment sets it, otherwise the date of debian/changelog's last
+# entry, which every checkout and every source tarball holds.
+# ZELPOMIX_DATE_ORIGIN: which of the two, in words.
+set(changelog ${PROJECT_SOURCE_DIR}/debian/changelog)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
 
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
     if(NOT "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
         message(FATAL_ERROR "SOURCE_DATE_EPOCH is \"$ENV{SOURCE_DATE_EPOCH}\", not a count of seconds since 1970")
     endif()
     set(ZELPOMIX_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
-elseif(filled_epoch)
-    set(ZELPOMIX_SOURCE_DATE_EPOCH ${filled_epoch})
-elseif(ZELPOMIX_GIT_CHECKOUT)
-    set(ZELPOMIX_SOURCE_DATE_EPOCH ${git_epoch})
-elseif(EXISTS ${PROJECT_SOURCE_DIR}/.git)
-    string(CONCAT ZELPOMIX_NO_DATE "the packaged files carry the last commit's date, and git cannot give it "
-        "for ${PROJECT_SOURCE_DIR}: ${ZELPOMIX_GIT_REFUSAL}\nTo build the packages, ${git_remedy}, ${date_remedy}.")
-else()
-    string(CONCAT ZELPOMIX_NO_DATE "the packaged files carry the last commit's date, and ${PROJECT_SOURCE_DIR} "
-        "is neither a git checkout nor a source tarball, which would give it.\nTo build the packages, "
-        "build them from either, ${date_remedy}.")
+    set(ZELPOMIX_DATE_ORIGIN "SOURCE_DATE_EPOCH")
+    return()
 endif()
+
+# The last entry's trailer line: " -- NAME <EMAIL>  Thu, 24 Dec 2026 12:00:00 +0000".
+file(STRINGS ${changelog} trailer REGEX "^ -- " LIMIT_COUNT 1)
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+if(NOT trailer MATCHES "  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ([0-9][0-9]):([0-9][0-9]):([0-9][0-9]) ([-+])([0-9][0-9])([0-9][0-9])$")
+    message(FATAL_ERROR "debian/changelog's last entry gives no date as dch writes it "
+        "(\"Thu, 24 Dec 2026 12:00:00 +0000\"), which the packaged files carry: ${trailer}")
+endif()
+set(day ${CMAKE_MATCH_1})
+list(FIND months ${CMAKE_MATCH_2} month)
+set(year ${CMAKE_MATCH_3})
+math(EXPR seconds_of_day "${CMAKE_MATCH_4} * 3600 + ${CMAKE_MATCH_5} * 60 + ${CMAKE_MATCH_6}")
+math(EXPR offset "${CMAKE_MATCH_7}(${CMAKE_MATCH_8} * 3600 + ${CMAKE_MATCH_9} * 60)")
+# Days since 1970-01-01 (Hinnant's days_from_civil): counted in years that
+# begin in March, February's leap day falls last; days before a month's
+# 1st from March are (153 * m + 2) / 5 for m = 0 (March) to 11 (February),
+# and a year of 365 days has a leap day every 4 years but every 100, except
+# every 400. 719468 is the number of such days from 0000-03-01 to 1970-01-01.
+if(month LESS 2)
+    math(EXPR year "${year} - 1")
+    math(EXPR month "${month} + 10")
+else()
+    math(EXPR month "${month} - 2")
+endif()
+math(EXPR days "${year} * 365 + ${year} / 4 - ${year} / 100 + ${year} / 400 + (153 * ${month} + 2) / 5 + ${day} - 1 - 719468")
+math(EXPR ZELPOMIX_SOURCE_DATE_EPOCH "${days} * 86400 + ${seconds_of_day} - ${offset}")
+set(ZELPOMIX_DATE_ORIGIN "debian/changelog's last entry")

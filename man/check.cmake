@@ -1,13 +1,21 @@
 # SPDX-License-Identifier: MIT
 # Checks the manual page PAGE: groff renders it with every warning on and
 # none given, mandoc's lint (where mandoc is installed) has nothing to say,
-# and no word is hyphenated at any terminal width, since the page quotes the
-# program's output, which must read as the program writes it.
+# no word is hyphenated at any terminal width, since the page quotes the
+# program's output, which must read as the program writes it, and it names
+# the project's address HOMEPAGE, or, where that is empty, no address.
 find_program(GROFF groff REQUIRED)
 execute_process(COMMAND ${GROFF} -man -ww -z ${PAGE}
     ERROR_VARIABLE warnings RESULT_VARIABLE status)
 if(NOT status EQUAL 0 OR NOT warnings STREQUAL "")
     message(FATAL_ERROR "groff (status ${status}):\n${warnings}")
+endif()
+
+file(STRINGS ${PAGE} addresses REGEX "://")
+if("${HOMEPAGE}" STREQUAL "" AND addresses)
+    message(FATAL_ERROR "${PAGE}: without the project's address, it names ${addresses}")
+elseif(NOT "${HOMEPAGE}" STREQUAL "" AND NOT addresses STREQUAL ".BR ${HOMEPAGE} .")
+    message(FATAL_ERROR "${PAGE}: names \"${addresses}\", not the project's address ${HOMEPAGE}")
 endif()
 
 find_program(MANDOC mandoc)

@@ -10,8 +10,10 @@
 // of every file it keeps.
 //   node build.mjs site --out DIR --form-module FORM.wasm --design-module DESIGN.wasm
 //                       --program-module PROGRAM.wasm --program-script PROGRAM.js
-//                       --version VERSION [--downloads-url URL]
-//   node build.mjs downloads DIR    (DIR/index.html from DIR/SHA256SUMS)
+//                       --version VERSION [--downloads-url URL] [--homepage URL]
+//   node build.mjs downloads DIR [HOMEPAGE]    (DIR/index.html from DIR/SHA256SUMS)
+// With the project's address (--homepage), the pages say where it is and
+// where bugs are reported; without, they name no address.
 // The icons (icon-192.png, icon-512.png) are made into DIR before, from
 // icon.svg. The bundler (esbuild, as web/package-lock.json pins it) is
 // loaded from the folder that ZELPOMIX_NODE_MODULES names, where the web
@@ -97,7 +99,8 @@ const manifest = {
 // What the worker keeps: every file of the site but itself and the packages.
 export const keptFiles = ["index.html", "manifest.webmanifest", "icon.svg", "icon-192.png", "icon-512.png", "sin-conexion.html"];
 
-export async function buildSite({ out, formModule, designModule, programModule, programScript, version, downloadsUrl = "descargas/" }) {
+export async function buildSite({ out, formModule, designModule, programModule, programScript, version, downloadsUrl = "descargas/",
+    homepage = "" }) {
     const script = inline(await bundle(programScript), "script");
     const style = inline(pageStyle(), "style");
     fs.mkdirSync(out, { recursive: true });
@@ -105,6 +108,8 @@ export async function buildSite({ out, formModule, designModule, programModule, 
         CSP: contentSecurityPolicy({ scripts: [script], styles: [style], wasm: true }),
         VERSION: escapeHtml(version),
         DOWNLOADS_URL: escapeHtml(downloadsUrl),
+        PROJECT_PAGE: homepage ? `<p class="note">La página del proyecto, donde también se informa de los errores:
+<a class="target" href="${escapeHtml(homepage)}">${escapeHtml(homepage)}</a></p>` : "",
         STYLE: style,
         SCRIPT: script,
         FORM_MODULE: hexOf(fs.readFileSync(formModule)),
@@ -127,7 +132,7 @@ export async function buildSite({ out, formModule, designModule, programModule, 
 <p>Esta página necesita la red, y ahora no hay conexión. La <a href="../">calculadora</a>
 funciona también sin ella.</p>`,
     }));
-    writeDownloadsPage(path.join(out, "descargas"), style);
+    writeDownloadsPage(path.join(out, "descargas"), style, homepage);
     const worker = fillTemplate(fs.readFileSync(path.join(sources, "sw.js"), "utf8"), {
         SITE_FILES: keptFiles.join(" "),
         SITE_VERSION: siteVersion(out, keptFiles),
@@ -137,14 +142,15 @@ funciona también sin ella.</p>`,
 
 async function main(argv) {
     const [command, ...rest] = argv;
-    if (command === "downloads" && rest.length === 1) {
-        writeDownloadsPage(rest[0], pageStyle());
+    if (command === "downloads" && (rest.length === 1 || rest.length === 2)) {
+        writeDownloadsPage(rest[0], pageStyle(), rest[1]);
         return;
     }
     if (command === "site") {
         const { values } = parseArgs({
             args: rest,
-            options: Object.fromEntries(["out", "form-module", "design-module", "program-module", "program-script", "version", "downloads-url"]
+            options: Object.fromEntries(["out", "form-module", "design-module", "program-module", "program-script", "version", "downloads-url",
+                "homepage"]
                 .map((name) => [name, { type: "string" }])),
         });
         const missing = ["out", "form-module", "design-module", "program-module", "program-script", "version"].filter((name) => !values[name]);
@@ -152,13 +158,14 @@ async function main(argv) {
             await buildSite({
                 out: values.out, formModule: values["form-module"], designModule: values["design-module"], programModule: values["program-module"],
                 programScript: values["program-script"], version: values.version, downloadsUrl: values["downloads-url"],
+                homepage: values.homepage,
             });
             return;
         }
     }
     throw new Error("usage: node build.mjs site --out DIR --form-module FORM.wasm --design-module DESIGN.wasm "
-        + "--program-module PROGRAM.wasm --program-script PROGRAM.js --version VERSION [--downloads-url URL]\n"
-        + "       node build.mjs downloads DIR");
+        + "--program-module PROGRAM.wasm --program-script PROGRAM.js --version VERSION [--downloads-url URL] [--homepage URL]\n"
+        + "       node build.mjs downloads DIR [HOMEPAGE]");
 }
 
 if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {

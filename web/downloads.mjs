@@ -165,14 +165,17 @@ ${list(present.map((machine) => `${code(machine)}, ${whom[machine]}: ${offer(arc
 ${commands(`tar -xzf ${name}`, `${name.replace(/\.tar\.gz$/u, "")}/bin/zelpomix`)}
 <p>Para instalarlo para todos los usuarios, en ${code("/usr/local")}, donde ${code("man zelpomix")}
 también encuentra su manual:</p>
-${commands(`sudo tar -xzf ${name} -C /usr/local --strip-components=1`)}`;
+${commands(`sudo tar -xzf ${name} -C /usr/local --strip-components=1`)}
+<p>El archivo trae solo archivos, sin carpetas: las carpetas que ya hay en ${code("/usr/local")} quedan
+como estaban.</p>`;
 }
 
 function sourcePart({ source }) {
     if (!source) return "";
     return `<h2 id="codigo-fuente">Código fuente</h2>
 ${list([offer(source)])}
-<p>Para compilarlo y usarlo en Debian 12, Ubuntu 22.04 o posteriores:</p>
+<p>Para compilarlo y usarlo en Debian 12, Ubuntu 24.04 o posteriores (Ubuntu 22.04 trae un CMake y un g++
+demasiado antiguos):</p>
 ${commands("sudo apt install cmake ninja-build g++", `tar -xzf ${source.name}`, `cd ${source.name.replace(/\.tar\.gz$/u, "")}`,
         "cmake --workflow --preset release && build/release/zelpomix")}`;
 }
@@ -208,8 +211,13 @@ ${files.map((file) => `<li>${item(file)}</li>\n`).join("")}<li><a class="file" h
 </ul>`;
 }
 
+// Where the project is, and bugs are reported, where the build knows it.
+const projectPage = (homepage) => (homepage ? `
+<p>La página del proyecto, donde también se informa de los errores:
+<a class="target" href="${escapeHtml(homepage)}">${escapeHtml(homepage)}</a></p>` : "");
+
 // The same guide, shortly, for a reader of English.
-function inEnglish({ debs, archives, windows }) {
+function inEnglish({ debs, archives, windows }, homepage) {
     const items = [
         windows ? `Windows: ${code(windows.name)}; unzip it and double-click ${code("zelpomix.exe")}.` : "",
         Object.keys(debs).length > 0 ? `Debian 12, Ubuntu 22.04, Raspberry Pi OS Bookworm or later: the .deb of the
@@ -218,6 +226,8 @@ architecture that ${code("dpkg --print-architecture")} names, installed with ${c
 ends in what ${code("uname -m")} says (${code("armv6l")} for any 32-bit ARM); it runs where it is unpacked.` : "",
         `To check a file: ${code("sha256sum -c --ignore-missing SHA256SUMS")}${windows
             ? `; on Windows, ${code("certutil -hashfile FILE SHA256")} or ${code("Get-FileHash FILE")}` : ""}.`,
+        homepage ? `The project's page, where bugs are reported too: <a class="target" href="${escapeHtml(homepage)}">${
+            escapeHtml(homepage)}</a>.` : "",
     ];
     return `<div lang="en">
 <h2 id="in-english">In English</h2>
@@ -230,8 +240,9 @@ ${items.filter(Boolean).map((item) => `<li>${item}</li>\n`).join("")}</ul>
 // DIR/index.html: a guide to the files that DIR/SHA256SUMS names (which
 // file each person takes, how to install and run it, how to check it),
 // then each file with its size and SHA-256; without SHA256SUMS, the
-// command that builds the set.
-export function writeDownloadsPage(dir, style) {
+// command that builds the set. With the project's address (homepage),
+// where it is.
+export function writeDownloadsPage(dir, style, homepage = "") {
     let title;
     let body;
     if (fs.existsSync(path.join(dir, "SHA256SUMS"))) {
@@ -262,14 +273,14 @@ ${contents.map(([id, heading]) => `<li><a href="#${id}">${heading}</a></li>\n`).
 </nav>
 ${parts.map(([, , part]) => part).join("\n")}
 ${checkPart(set)}
-${everyFilePart(files)}
-${inEnglish(set)}`;
+${everyFilePart(files)}${projectPage(homepage)}
+${inEnglish(set, homepage)}`;
     } else {
         title = "Descargar zelpomix";
         body = `<h1>${title}</h1>
 <p>Todavía no se ha generado aquí ningún paquete. Se generan, desde el
 código fuente, con: <code>cmake --workflow --preset dist</code></p>
-<p>La <a href="../">calculadora</a>, en cambio, ya funciona en el navegador.</p>`;
+<p>La <a href="../">calculadora</a>, en cambio, ya funciona en el navegador.</p>${projectPage(homepage)}`;
     }
     fs.mkdirSync(dir, { recursive: true });
     fs.writeFileSync(path.join(dir, "index.html"), plainPage({ title, style, body: `<div class="downloads">\n${body}\n</div>` }));

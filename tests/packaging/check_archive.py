@@ -2,22 +2,26 @@
 # SPDX-License-Identifier: MIT
 """Checks a release archive of the kind given.
 
-Every kind: one top folder named after the archive, holding exactly the
+Every kind: under one top folder named after the archive, exactly the
 entries of its kind in the order they are packed, each owned by root,
-dated at the last commit's time (EPOCH) and with the modes rw-r--r-- or
+dated at the set's date (EPOCH) and with the modes rw-r--r-- or
 rwxr-xr-x; gzip without a name or a time of its own.
-  linux    the static program, which passes every transcript and refuses a
-           file beyond 2 GiB as both its input and output (under qemu for
-           an ARM archive, the armv6l one as an ARM1176); the manual pages;
-           README.md, README.es.md and LICENSE as in the source
+  linux    files only, no folders: the static program, which passes every
+           transcript and refuses a file beyond 2 GiB as both its input and
+           output (under qemu for an ARM archive, the armv6l one as an
+           ARM1176); the manual pages; README.md, README.es.md and LICENSE
+           as in the source, and THIRD-PARTY, the C library's notice; the
+           archive unpacked into a /usr/local leaves its folders as they are
   windows  the very program that the transcripts tested (TESTED), with its
            icon and its version resource; LEEME.txt and README.txt (how to
-           run it, in Spanish and in English) and LICENSE.txt, in CRLF
-  source   the files of the last commit, the commit's date filled in
+           run it, in Spanish and in English), LICENSE.txt and THIRD-PARTY.txt
+           (the notices of mingw-w64's runtime and winpthreads), in CRLF
+  source   the files of the last commit
 
 usage: check_archive.py linux|windows|source ARCHIVE EPOCH SOURCE_DIR [TESTED]
 """
 import gzip
+import os
 import pathlib
 import platform
 import re
@@ -45,6 +49,18 @@ def check_gzip_header(data, what):
           f"{what}: gzip stores a name or a time")
 
 
+def check_times(times):
+    """Every entry dated at the set's date: in one line where they are not,
+    with the dates they carry and where the set's comes from."""
+    other = sorted({stamp for stamp in times.values() if stamp != epoch})
+    if other:
+        wrong = [name for name, stamp in times.items() if stamp != epoch]
+        origin = os.environ.get("ZELPOMIX_DATE_ORIGIN", "the date given")
+        failures.append(f"{len(wrong)} of {len(times)} entries (the first {wrong[0]}) dated "
+                        f"{', '.join(map(str, other))}, not the set's date {epoch}, from {origin}: "
+                        "the archive was made with another date than the set's")
+
+
 def read_tar(executables):
     """The tar's members and the files' contents, each member's owner, time and mode checked."""
     check_gzip_header(archive.read_bytes(), archive.name)
@@ -53,8 +69,8 @@ def read_tar(executables):
         for member in members:
             mode = 0o755 if member.isdir() or member.name in executables else 0o644
             check(member.uid == 0 and member.gid == 0, f"{member.name}: owner {member.uid}:{member.gid}")
-            check(member.mtime == epoch, f"{member.name}: time {member.mtime}, not {epoch}")
             check(member.mode == mode, f"{member.name}: mode {member.mode:o}, not {mode:o}")
+        check_times({member.name: member.mtime for member in members})
         return members, {member.name[len(top) + 1:]: tar.extractfile(member).read()
                          for member in members if member.isfile()}
 
@@ -76,22 +92,73 @@ def is_static(elf):
 EMULATORS = {"aarch64": ["qemu-aarch64"], "armv6l": ["qemu-arm", "-cpu", "arm1176"], "x86_64": ["qemu-x86_64"]}
 
 
+# The Debian package whose static C runtime each program is linked with:
+# its notice must go with the program.
+RUNTIMES = {"aarch64": "libc6-dev-arm64-cross", "armv6l": "libc6-dev-armel-cross", "x86_64": "libc6-dev",
+            "windows": "mingw-w64-x86-64-dev"}
+
+
+def check_notices(text, package, what):
+    """The notice of `package`, as its copyright file gives it, where to get
+    its sources, and the whole text of every licence in
+    /usr/share/common-licenses that the notice names (LGPL-2.1 for glibc)."""
+    notice = pathlib.Path(f"/usr/share/doc/{package}/copyright").read_text()
+    check(notice in text, f"{what} lacks the notice of {package}")
+    check("`apt-get source " in text, f"{what} does not say where to get the sources of {package}")
+    licences = set(re.findall(r"/usr/share/common-licenses/([\w.+-]*[\w+-])", notice))
+    check("LGPL-2.1" in licences, f"the notice of {package} names no LGPL-2.1")
+    for licence in licences:
+        check(pathlib.Path(f"/usr/share/common-licenses/{licence}").read_text() in text,
+              f"{what} lacks the text of the licence {licence}")
+
+
+def check_installed(archive_path, executables):
+    """Unpacked as the archive's guide says, into a /usr/local whose folders
+    exist with other modes (and, as root, another group): those stay as they
+    were, the new ones are made as the umask says."""
+    with tempfile.TemporaryDirectory() as folder:
+        prefix = pathlib.Path(folder) / "local"
+        existing = [prefix / "bin", prefix / "share", prefix / "share/man", prefix / "share/man/man1"]
+        for path in [prefix, *existing]:
+            path.mkdir()
+            path.chmod(0o2775)
+            if os.geteuid() == 0:
+                os.chown(path, 0, 50)
+        before = {path: (path.stat().st_mode, path.stat().st_gid) for path in existing}
+        subprocess.run(["sh", "-c", 'umask 022 && exec tar -xzf "$1" -C "$2" --strip-components=1', "tar",
+                        archive_path, prefix], check=True)
+        for path, (mode, gid) in before.items():
+            check((path.stat().st_mode, path.stat().st_gid) == (mode, gid),
+                  f"installed into /usr/local, {path.relative_to(prefix)} became "
+                  f"{path.stat().st_mode & 0o7777:o} group {path.stat().st_gid}")
+        made = {path.relative_to(prefix) for path in prefix.rglob("*")} - {path.relative_to(prefix) for path in existing}
+        for name in made:
+            # A new folder takes the set-group-ID bit of the folder it is
+            # made in, as the kernel gives it.
+            mode = (prefix / name).stat().st_mode & (0o777 if (prefix / name).is_dir() else 0o7777)
+            expected = 0o755 if (prefix / name).is_dir() or str(name) in executables else 0o644
+            check(mode == expected, f"installed into /usr/local, {name} has the mode {mode:o}, not {expected:o}")
+
+
 def check_linux():
     pages = ["share/man/es/man1/zelpomix.1.gz", "share/man/man1/zelpomix.1.gz"]
     docs = ["LICENSE", "README.es.md", "README.md"]
-    expected = (["bin", "bin/zelpomix", "share", "share/doc", "share/doc/zelpomix"]
-                + [f"share/doc/zelpomix/{doc}" for doc in docs]
-                + ["share/man", "share/man/es", "share/man/es/man1", pages[0], "share/man/man1", pages[1]])
+    # Files alone: no entry for a folder, whose mode tar would give an
+    # existing one.
+    expected = (["bin/zelpomix"] + [f"share/doc/zelpomix/{doc}" for doc in docs]
+                + ["share/doc/zelpomix/THIRD-PARTY", pages[0], pages[1]])
     members, files = read_tar(executables={f"{top}/bin/zelpomix"})
     names = [member.name for member in members]
-    check(names == [top] + [f"{top}/{entry}" for entry in expected], "entries differ:\n  " + "\n  ".join(names))
+    check(names == [f"{top}/{entry}" for entry in expected], "entries differ:\n  " + "\n  ".join(names))
     for doc in docs:
         check(files.get(f"share/doc/zelpomix/{doc}") == (source_dir / doc).read_bytes(), f"{doc} differs")
     for page in pages:
         check_gzip_header(files.get(page, b""), page)
+    machine = top.rsplit("-", 1)[1]
+    check_notices(files.get("share/doc/zelpomix/THIRD-PARTY", b"").decode(), RUNTIMES[machine], "THIRD-PARTY")
+    check_installed(archive, {"bin/zelpomix"})
     program = files.get("bin/zelpomix", b"")
     check(is_static(program), "the program is not static")
-    machine = top.rsplit("-", 1)[1]
     emulator = [] if machine == platform.machine() else EMULATORS[machine]
     with tempfile.TemporaryDirectory() as folder:
         path = pathlib.Path(folder) / "zelpomix"
@@ -110,7 +177,7 @@ def check_windows(tested):
     stamps = {s[:5] + (s[5] // 2 * 2,) for s in stamps}
     texts = {"LEEME.txt": "packaging/windows/LEEME.txt", "LICENSE.txt": "LICENSE",
              "README.txt": "packaging/windows/README.txt"}
-    expected = [f"{top}/"] + [f"{top}/{name}" for name in [*texts, "zelpomix.exe"]]
+    expected = [f"{top}/"] + [f"{top}/{name}" for name in [*texts, "THIRD-PARTY.txt", "zelpomix.exe"]]
     with zipfile.ZipFile(archive) as zip_file:
         infos = zip_file.infolist()
         check([info.filename for info in infos] == expected,
@@ -125,6 +192,10 @@ def check_windows(tested):
         crlf = (source_dir / text).read_bytes().replace(b"@PROJECT_VERSION@", version.encode())
         crlf = crlf.replace(b"\n", b"\r\n")
         check(files.get(name) == crlf, f"{name} is not {text} with CRLF line ends")
+    notices = files.get("THIRD-PARTY.txt", b"").decode()
+    check("\n" not in notices.replace("\r\n", ""), "THIRD-PARTY.txt has line ends other than CRLF")
+    check_notices(notices.replace("\r\n", "\n"), RUNTIMES["windows"], "THIRD-PARTY.txt")
+    check("winpthreads" in notices, "THIRD-PARTY.txt lacks the notice of winpthreads")
     program = files.get("zelpomix.exe", b"")
     check(program == pathlib.Path(tested).read_bytes(), "zelpomix.exe is not the program tested")
     with tempfile.TemporaryDirectory() as folder:
@@ -150,12 +221,10 @@ def check_source():
     executables = subprocess.run(["git", "ls-files", "-s"], cwd=source_dir, capture_output=True,
                                  text=True, check=True).stdout.splitlines()
     executables = {f"{top}/{line.split(None, 3)[3]}" for line in executables if line.startswith("100755")}
-    members, files = read_tar(executables)
+    members, _ = read_tar(executables)
     expected = {top} | {f"{top}/{name}" for name in tracked}
     names = {member.name for member in members}
     check(names == expected, "entries differ from the last commit's files: " + " ".join(sorted(names ^ expected)))
-    filled = files.get("packaging/source-date-epoch", b"").decode().split()
-    check(str(epoch) in filled, "packaging/source-date-epoch does not hold the commit's date")
 
 if kind == "linux":
     check_linux()

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The release set's date is never lost without a word: configures the dist
-# preset on trees made from this checkout's last commit and checks what it
-# says. A checkout that git refuses (owned by another user) stops with
-# git's reason and both remedies, unless SOURCE_DATE_EPOCH gives the date;
-# a source tarball's tree takes the date it carries, and says that it makes
-# no source tarball again; a bare copy of the files stops.
+# The release set's date is the one that dpkg-buildpackage gives the
+# Debian package, and what makes the source tarball is never lost without a
+# word: configures the dist preset on trees made from this checkout's last
+# commit and checks what it says. The date is debian/changelog's, as
+# dpkg-parsechangelog reads it, or SOURCE_DATE_EPOCH where that is set; a
+# changelog without a date stops the build. A checkout that git refuses
+# (owned by another user) and a source tarball's tree make every part but
+# the source tarball, and say why.
 #   usage: check_build_date.sh SOURCE_DIR
 # Status 77 (skipped) where SOURCE_DIR is no git checkout, or where the
 # checkout cannot be given to another user (not root).
@@ -17,23 +19,26 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # The user's own safe.directory settings aside.
 export GIT_CONFIG_GLOBAL=/dev/null
-epoch=$(git -C "$source_dir" log -1 --format=%ct)
+epoch=$(git -C "$source_dir" show HEAD:debian/changelog | dpkg-parsechangelog -l- -STimestamp)
 
+git clone --quiet --no-hardlinks "$source_dir" "$work/checkout"
 git clone --quiet --no-hardlinks "$source_dir" "$work/refused"
 chown -R nobody: "$work/refused"
-mkdir "$work/tarball" "$work/copy"
+mkdir "$work/tarball" "$work/undated"
 git -C "$source_dir" archive HEAD | tar -x -C "$work/tarball"
-git -C "$source_dir" archive HEAD | tar -x -C "$work/copy"
-# As in a tree that is neither: the date that git archive filled in, gone.
-printf '$Format:%%ct$\n' > "$work/copy/packaging/source-date-epoch"
+git -C "$source_dir" archive HEAD | tar -x -C "$work/undated"
+sed -i 's/^\( -- .*>  \).*/\1on Christmas Eve/' "$work/undated/debian/changelog"
 
 failed=0
 # tree     SOURCE_DATE_EPOCH  status  what it must say (each |-separated part)
 cases="
-refused    -                  1       detected dubious ownership|git config --global --add safe.directory $work/refused|set SOURCE_DATE_EPOCH
-refused    1700000000         0       dated 1700000000|The source tarball is not made|detected dubious ownership
+checkout   -                  0       dated $epoch (debian/changelog's last entry)
+checkout   1700000000         0       dated 1700000000 (SOURCE_DATE_EPOCH)
+refused    -                  0       dated $epoch|The source tarball is not made|detected dubious ownership|git config --global --add safe.directory $work/refused
+refused    1700000000         0       dated 1700000000|The source tarball is not made
 tarball    -                  0       dated $epoch|The source tarball is not made
-copy       -                  1       is neither a git checkout nor a source tarball|set SOURCE_DATE_EPOCH
+undated    -                  1       debian/changelog's last entry gives no date
+undated    1700000000         0       dated 1700000000
 "
 while read -r tree date expected said; do
     [[ -n $tree ]] || continue

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Unpacks the Debian package given and checks it: its fields, the files it
 # installs, the manual pages by locale, the armhf package's refusal of
-# ARMv6, and the packaged program on every transcript and on a file beyond
-# 2 GiB (under qemu when the package is for another architecture).
+# ARMv6, and the packaged program on every transcript (this machine's by
+# the package's autopkgtest) and on a file beyond 2 GiB (under qemu when
+# the package is for another architecture).
 #   usage: check_deb.sh PACKAGE.deb
 set -euo pipefail
 package=$(realpath "$1")
@@ -42,7 +43,7 @@ for page in man1:NAME es/man1:NOMBRE; do
     # Named as installed: mandoc takes the section from the file's name.
     gzip -dc "$root/usr/share/man/$folder/zelpomix.1.gz" > "$root/zelpomix.1"
     grep -qx "\.SH ${page##*:}" "$root/zelpomix.1" || fail "$folder holds a page in another language"
-    cmake -D PAGE="$root/zelpomix.1" -P "$here/../../man/check.cmake"
+    cmake -D PAGE="$root/zelpomix.1" -D HOMEPAGE="$(dpkg-deb -f "$package" Homepage)" -P "$here/../../man/check.cmake"
 done
 
 # Only the armhf package has a preinst: its refusal of ARMv6.
@@ -57,9 +58,13 @@ elif [[ -e $root/DEBIAN/preinst ]]; then
 fi
 
 emulator=()
-if [[ $architecture != $(dpkg --print-architecture) ]]; then
+if [[ $architecture == $(dpkg --print-architecture) ]]; then
+    # The transcripts as the package's autopkgtest runs them on the
+    # installed program: from the source tree, the program first on PATH.
+    (cd "$here/../.." && PATH="$root/usr/bin:$PATH" debian/tests/transcripts)
+else
     # The target's own C library, from its Debian packages (multiarch).
     emulator=("qemu-$(dpkg-architecture -a"$architecture" -qDEB_HOST_GNU_CPU 2>/dev/null)")
+    "$here/run_transcripts.sh" "$root/usr/bin/zelpomix" "${emulator[@]}"
 fi
-"$here/run_transcripts.sh" "$root/usr/bin/zelpomix" "${emulator[@]}"
 "$here/check_large_file.sh" "$root/usr/bin/zelpomix" "${emulator[@]}" || fail "the same-file refusal fails on a large file"

@@ -77,6 +77,22 @@ describe("the page of packages", () => {
         assert.ok(page.includes("<code>cmake --workflow --preset dist</code>"));
     });
 
+    it("names the project's address, where bugs are reported, only where the build gives one", () => {
+        const address = "https://example.org/zelpomix?a=1&b=2";
+        const link = "<a class=\"target\" href=\"https://example.org/zelpomix?a=1&amp;b=2\">";
+        writeDownloadsPage(work, "p{}");
+        assert.doesNotMatch(read("index.html"), /página del proyecto|https?:/u);
+        writeDownloadsPage(work, "p{}", address);
+        assert.equal(read("index.html").split(link).length, 2);
+        write("zelpomix-0.5.tar.gz", "abc");
+        write("SHA256SUMS", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad  zelpomix-0.5.tar.gz\n");
+        execFileSync(process.execPath, [buildScript, "downloads", work]);
+        assert.doesNotMatch(read("index.html"), /página del proyecto|project's page|https?:/u);
+        execFileSync(process.execPath, [buildScript, "downloads", work, address]);
+        // In Spanish, and in the part in English.
+        assert.equal(read("index.html").split(link).length, 3);
+    });
+
     it("lists each file of a set with its size and SHA-256, and how to check them", () => {
         write("zelpomix_0.5_amd64.deb", "abc");
         write("zelpomix 0.5 & co.zip", "x".repeat(2000));
@@ -232,6 +248,8 @@ describe("the whole site", () => {
         assert.deepEqual([...page.matchAll(/<script type="application\/wasm" id="([a-z-]+)">/gu)].map((m) => m[1]),
             ["program-module", "form-module", "design-module"]);
         assert.ok(page.includes("href=\"https://example.org/a?b=1&amp;c=2\""));
+        // No project's address given: none named.
+        assert.doesNotMatch(page, /página del proyecto/u);
         assert.ok(page.includes("<title>zelpomix 0.5:"));
 
         const manifest = JSON.parse(read("site/manifest.webmanifest"));
