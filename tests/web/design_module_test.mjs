@@ -1,26 +1,30 @@
 // SPDX-License-Identifier: MIT
 // The design section's module, as the built page carries it, driven under
 // Node as the page drives it (web/calculator.js): fields and results by
-// the names that the page keeps, figures with a point (the page puts the
-// reader's separator in its place). The method's worked example figure by
-// figure; a centre tap, several secondaries, a custom core, the automatic
-// choice, each checked against what it must equal; the defaults of the
-// optional fields; every field that gives no design, every rejection; and
-// no figure that is not finite or is a negative size, whatever the values.
+// the names that the page keeps, each the name of one element of the
+// page; figures with a point (the page puts the reader's separator in its
+// place). The page's lists of laminations and steels, the library's. The
+// method's worked example figure by figure; a centre tap, several
+// secondaries, a custom core, the automatic choice, each checked against
+// what it must equal; the defaults of the optional fields; every field
+// that gives no design, every rejection; and no figure that is not finite
+// or is a negative size, whatever the values.
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
 import { describe, it } from "node:test";
 import { instantiate } from "../../web/calculator.js";
+import { libraryLists } from "../../web/design_table.mjs";
 import { embeddedModule, site } from "./support/site.mjs";
 
 const calculator = await instantiate(WebAssembly.compile(embeddedModule("design-module")));
+const library = await libraryLists(embeddedModule("design-module"));
+const laminations = library.laminations.map(({ name }) => name);
+const tongues = library.laminations.map(({ tongue }) => tongue);
+const page = fs.readFileSync(path.join(site, "index.html"), "utf8");
 
 // The values that the page's lists start with.
 const pageDefaults = { frequency: "50", lamination: "auto", steel: "M400-50A" };
-const laminations = ["EI-30", "EI-33", "EI-39", "EI-42", "EI-48", "EI-54", "EI-57", "EI-60", "EI-66", "EI-75", "EI-76.2",
-    "EI-84", "EI-96", "EI-105", "EI-114", "EI-120", "EI-133.2", "EI-150"];
-const tongues = [10, 11, 13, 14, 16, 18, 19, 20, 22, 25, 25.4, 28, 32, 35, 38, 40, 44.4, 50];
 
 // The results that have a text, and the fields' messages ("!" before one
 // that says why the field gives no value), for the fields given (the
@@ -45,32 +49,48 @@ const pick = (results, names) => Object.fromEntries(names.map((name) => [name, r
 const example = { mains_voltage: "230", secondary_voltage_1: "12", secondary_current_1: "1", lamination: "EI-48", stack: "28" };
 
 describe("the design's names", () => {
-    it("are the page's own: every field and every result", () => {
+    it("keep every name that the page has had: an address of an older design opens it still", () => {
         const numbered = (names) => [1, 2, 3, 4].flatMap((k) => names.map((name) => `${name}_${k}`));
-        assert.deepEqual(calculator.fieldNames.toSorted(), ["mains_voltage", "frequency",
-            ...numbered(["secondary_voltage", "secondary_current", "secondary_centre_tap"]),
+        const fields = ["mains_voltage", "frequency", ...numbered(["secondary_voltage", "secondary_current", "secondary_centre_tap"]),
             "lamination", "stack", "tongue", "window_width", "window_height",
-            "steel", "flux_density", "current_density", "stacking_factor", "winding_temperature"].toSorted());
-        const kept = ["design_lamination", "design_margin", "design_efficiency",
+            "steel", "flux_density", "current_density", "stacking_factor", "winding_temperature"];
+        assert.deepEqual(fields.filter((name) => !calculator.fieldNames.includes(name)), []);
+        const results = ["design_lamination", "design_margin", "design_efficiency",
             ...["turns", "wire", "turns_per_layer", "layers", "wire_length", "copper_mass", "resistance"].flatMap((what) =>
                 [`design_primary_${what}`, ...numbered([`design_secondary_${what}`])]),
             ...numbered(["design_secondary_tap", "design_regulation"])];
-        assert.deepEqual(kept.filter((name) => !calculator.resultNames.includes(name)), []);
-        assert.equal(new Set(calculator.resultNames).size, calculator.resultNames.length, "a name given twice");
+        assert.deepEqual(results.filter((name) => !calculator.resultNames.includes(name)), []);
     });
 
-    it("the page's list of laminations is the library's table, each with its tongue", () => {
-        const page = fs.readFileSync(path.join(site, "index.html"), "utf8");
-        const list = /<select id="lamination"[^>]*>(.*?)<\/select>/su.exec(page)[1];
-        const options = [...list.matchAll(/<option value="([^"]+)"[^>]*>([^<]*)<\/option>/gu)];
-        assert.deepEqual(options.map(([, value]) => value), ["auto", ...laminations, "custom"]);
-        for (const [, name, text] of options.filter(([, value]) => laminations.includes(value))) {
+    it("each field and result of the page's modules is one element of the page, and each of its form's is one of them", async () => {
+        const quick = await instantiate(WebAssembly.compile(embeddedModule("form-module")));
+        const known = [quick, calculator].flatMap((module) => [...module.fieldNames, ...module.resultNames]);
+        assert.deepEqual(known.filter((name, index) => known.indexOf(name) !== index), [], "names given twice");
+        const form = page.slice(page.indexOf("<form id=\"calculation\">"), page.indexOf("</form>"));
+        const elements = [...form.matchAll(/<(?:input|select|output)\b[^>]*?\sname="([^"]+)"/gu)].map(([, name]) => name);
+        const count = (name) => elements.filter((element) => element === name).length;
+        const notOnce = known.filter((name) => count(name) !== 1).map((name) => `${name} (${count(name)})`);
+        assert.deepEqual(notOnce, [], `the page has not one element of each of these names: ${notOnce.join(", ")}`);
+        const unknown = elements.filter((name) => !known.includes(name));
+        assert.deepEqual(unknown, [], `no module has these names of the page's elements: ${unknown.join(", ")}`);
+    });
+
+    it("the page's lists are the library's laminations and steels, in its order; each lamination by its tongue", () => {
+        const options = (name) => [...new RegExp(`<select id="${name}"[^>]*>(.*?)</select>`, "su").exec(page)[1]
+            .matchAll(/<option value="([^"]+)"[^>]*>([^<]*)<\/option>/gu)].map(([, value, text]) => [value, text]);
+        assert.deepEqual(options("lamination").map(([value]) => value), ["auto", ...laminations, "custom"]);
+        assert.deepEqual(options("steel").map(([value]) => value), library.steels);
+        // The texts as they have always been.
+        const texts = Object.fromEntries([...options("lamination"), ...options("steel")]);
+        assert.deepEqual([texts["EI-30"], texts["EI-76.2"], texts["EI-133.2"], texts["EI-150"], texts["M400-50A"], texts.M6, texts["M800-50A"]], [
+            "EI-30: lengüeta de 10 mm", "EI-76,2: lengüeta de 25,4 mm", "EI-133,2: lengüeta de 44,4 mm", "EI-150: lengüeta de 50 mm",
+            "M400-50A: silicio, grano no orientado, 0,50 mm", "M6: silicio, grano orientado, 0,35 mm", "M800-50A: no orientado, de pérdidas altas, 0,50 mm"]);
+        for (const [name, tongue] of laminations.map((name, row) => [name, tongues[row]])) {
+            assert.equal(texts[name], `${name.replace(".", ",")}: lengüeta de ${String(tongue).replace(".", ",")} mm`);
             // Left empty, the stack is square: as wide as the tongue.
-            const tongue = tongues[laminations.indexOf(name)];
             const light = { ...example, secondary_current_1: "0.1" };  // a load that every lamination carries
             assert.equal(design({ ...light, lamination: name, stack: "" }).results.design_lamination,
                 `${name}\u00a0×\u00a0${tongue.toFixed(1)}`);
-            assert.ok(text.endsWith(`lengüeta de ${String(tongue).replace(".", ",")} mm`), text);
         }
     });
 });
@@ -207,6 +227,11 @@ describe("no design", () => {
                     window_height: "!Tan corta que no deja lugar a las alas del carrete." }, refused],
             [{ ...example, lamination: "custom", tongue: "-1", window_width: "0", window_height: "24" },
                 { tongue: positive, window_width: positive }, refused],
+            // An empty stack is not refused for the tongue that it follows.
+            [{ ...example, lamination: "custom", tongue: "-1", stack: "", window_width: "8", window_height: "24" }, { tongue: positive }, refused],
+            // Every refused value at once, whichever secondaries are given.
+            [{ mains_voltage: "230", secondary_voltage_2: "12", secondary_current_2: "1", secondary_voltage_3: "0", secondary_current_3: "1",
+                lamination: "EI-48", stack: "0" }, { secondary_voltage_3: positive, stack: positive }, refused],
             [{ ...example, flux_density: "0" }, { flux_density: positive }, refused],
             [{ ...example, flux_density: "2,6" }, { flux_density: "!Ningún acero llega a más de 2,5 T." }, refused],
             [{ ...example, current_density: "-3" }, { current_density: positive }, refused],
