@@ -11,7 +11,7 @@ export const secondaries = [1, 2, 3, 4];
 
 // The groups of fields; of results, each shown as a figure under its label
 // in a grid, or as a sentence alone, named for a screen reader.
-const fieldGroups = ["mains", "core", "method"];
+const fieldGroups = ["mains", "core", "bobbin", "method"];
 const resultGroups = { status: "sentence", verdict: "grid", warnings: "sentence", core: "grid", whole: "grid" };
 // The classes that show a field only for the cores whose it is.
 const coreClasses = { any_core: "", given_core: " for-stack", custom_core: " for-custom" };

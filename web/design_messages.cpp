@@ -31,8 +31,9 @@ std::string winding_name(const Read_inputs& read, std::size_t winding)
 const char* fault_message(Design_input input, Input_fault fault)
 {
     static_assert(max_B == 2.5 && max_dimension == 1000.0, "the messages name the limits");
-    static_assert(T_winding_range.lowest == -40.0 && T_winding_range.highest == 220.0,
-                  "the message names the range");
+    static_assert(T_winding_range.lowest == -40.0 && T_winding_range.highest == 220.0
+                      && T_ambient_range.lowest == -40.0 && T_ambient_range.highest == 85.0,
+                  "the messages name the ranges");
 #define DESIGN_INPUT_MESSAGE(input_, fault_, text)                                                           \
     if (input == Design_input::input_ && fault == Input_fault::fault_)                                       \
         return text;

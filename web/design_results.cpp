@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "design/bobbin.hpp"
 #include "design/written.hpp"
 #include "web/design_section.hpp"
 
@@ -75,6 +76,16 @@ std::optional<double> core_current_density(const Transformer_design* design)
     if (!design)
         return std::nullopt;
     return J_def(design->figures.Ap);
+}
+
+// The moulded bobbin's wall and cheeks for the tongue given, or for the
+// tongue of the core designed on (the one chosen for the person).
+std::optional<double> moulded_bobbin(const Read_inputs& read, const Transformer_design* design)
+{
+    const std::optional<double> a = design ? design->core.a : known_tongue(read);
+    if (!a)
+        return std::nullopt;
+    return bobbin_thickness(*a);
 }
 
 }  // namespace

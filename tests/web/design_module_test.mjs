@@ -180,23 +180,54 @@ describe("a design", () => {
     });
 
     it("the optional fields, left empty, are the method's defaults, and the page shows them", () => {
-        const defaults = ["design_default_stack", "design_default_flux_density", "design_default_current_density",
-            "design_default_stacking_factor", "design_default_winding_temperature"];
+        const defaults = ["design_default_stack", "design_default_bobbin_wall", "design_default_bobbin_cheek",
+            "design_default_flux_density", "design_default_current_density", "design_default_stacking_factor",
+            "design_default_winding_temperature", "design_default_ambient_temperature"];
         assert.deepEqual(pick(design(example).results, defaults), {
-            design_default_stack: "16.0", design_default_flux_density: "1.30", design_default_current_density: "4.15",
-            design_default_stacking_factor: "0.95", design_default_winding_temperature: "75" });
+            design_default_stack: "16.0", design_default_bobbin_wall: "0.8", design_default_bobbin_cheek: "0.8",
+            design_default_flux_density: "1.30", design_default_current_density: "4.15", design_default_stacking_factor: "0.95",
+            design_default_winding_temperature: "75", design_default_ambient_temperature: "25" });
         for (const [steel, flux] of [["M6", "1.50"], ["M800-50A", "1.10"]]) {
             const { results } = design({ ...example, steel });
             assert.deepEqual(pick(results, ["design_default_flux_density", "design_flux_density", "design_steel"]),
                 { design_default_flux_density: flux, design_flux_density: flux, design_steel: steel });
         }
+        // The moulded bobbin of the tongue given, before there is a design;
+        // of the lamination chosen, once there is one.
+        const custom = { ...example, lamination: "custom", tongue: "25", window_width: "12,5", window_height: "37,5" };
+        assert.deepEqual(pick(design({ ...custom, secondary_current_1: "" }).results, ["design_default_bobbin_wall", "design_default_bobbin_cheek"]),
+            { design_default_bobbin_wall: "1.0", design_default_bobbin_cheek: "1.0" });
+        const chosen = design({ mains_voltage: "230", secondary_voltage_1: "60", secondary_current_1: "3" }).results;
+        assert.deepEqual([chosen.design_lamination, chosen.design_default_bobbin_wall, chosen.design_bobbin_wall], ["EI-105\u00a0×\u00a035.0", "1.2", "1.2"]);
         // Before there is a design, what needs none.
         assert.deepEqual(Object.keys(design({}).results).filter((name) => name.startsWith("design_default_")),
-            ["design_default_flux_density", "design_default_stacking_factor", "design_default_winding_temperature"]);
+            ["design_default_flux_density", "design_default_stacking_factor", "design_default_winding_temperature", "design_default_ambient_temperature"]);
         // The defaults typed give the same design.
-        const typed = design({ ...example, flux_density: "1,3", stacking_factor: "0.95", winding_temperature: "75" });
+        const typed = design({ ...example, bobbin_wall: "0,8", bobbin_cheek: "0.8", flux_density: "1,3", stacking_factor: "0.95",
+            winding_temperature: "75", ambient_temperature: "25" });
         assert.deepEqual(typed, design(example));
         assert.equal(design({ ...example, flux_density: "1.1" }).results.design_flux_density, "1.10");
+    });
+
+    it("a bobbin of one's own: the wall and the cheeks as given, and the room and the traverse that they leave", () => {
+        const figures = ["design_bobbin_wall", "design_bobbin_cheek", "design_room", "design_traverse", "design_primary_turns_per_layer"];
+        // EI-48: a window 8 mm wide and 24 mm high; room w - 0.75 - wall,
+        // traverse h - 0.5 - 2 cheeks.
+        assert.deepEqual(pick(design(example).results, figures), { design_bobbin_wall: "0.8", design_bobbin_cheek: "0.8",
+            design_room: "6.45", design_traverse: "21.9", design_primary_turns_per_layer: "121" });
+        const thick = design({ ...example, bobbin_wall: "1,5" }).results;
+        assert.deepEqual(pick(thick, [...figures, "design_fits"]), { design_bobbin_wall: "1.5", design_bobbin_cheek: "0.8",
+            design_room: "5.75", design_traverse: "21.9", design_primary_turns_per_layer: "121", design_fits: "no" });
+        assert.deepEqual(pick(design({ ...example, bobbin_cheek: "2" }).results, figures), { design_bobbin_wall: "0.8",
+            design_bobbin_cheek: "2.0", design_room: "6.45", design_traverse: "19.5", design_primary_turns_per_layer: "108" });
+    });
+
+    it("the ambient temperature moves the winding's estimate, and nothing else", () => {
+        const warm = design({ ...example, ambient_temperature: "40" }).results;
+        const usual = design(example).results;
+        assert.deepEqual(pick(warm, ["design_temperature_rise", "design_temperature_estimate"]),
+            { design_temperature_rise: "23.7", design_temperature_estimate: "63.7" });
+        assert.deepEqual({ ...warm, design_temperature_estimate: "" }, { ...usual, design_temperature_estimate: "" });
     });
 });
 
@@ -239,6 +270,15 @@ describe("no design", () => {
             [{ ...example, stacking_factor: "0" }, { stacking_factor: positive }, refused],
             [{ ...example, winding_temperature: "-41" }, { winding_temperature: "!Tiene que estar entre -40 y 220 °C." }, refused],
             [{ ...example, winding_temperature: "221" }, { winding_temperature: "!Tiene que estar entre -40 y 220 °C." }, refused],
+            [{ ...example, ambient_temperature: "-40,5" }, { ambient_temperature: "!Tiene que estar entre -40 y 85 °C." }, refused],
+            [{ ...example, ambient_temperature: "86" }, { ambient_temperature: "!Tiene que estar entre -40 y 85 °C." }, refused],
+            [{ ...example, bobbin_wall: "-0,1", bobbin_cheek: "1000,5" },
+                { bobbin_wall: "!No puede ser negativo.", bobbin_cheek: "!Tiene que ser de 1000 mm como mucho." }, refused],
+            // EI-48: 8 mm of window leave 7.25 mm beside the tube; 24 mm of
+            // window height, 23.5 mm between the cheeks.
+            [{ ...example, bobbin_wall: "7,25", bobbin_cheek: "11.75" },
+                { bobbin_wall: "!Tan gruesa que no deja lugar al bobinado en la ventana.",
+                    bobbin_cheek: "!Tan gruesas que no dejan lugar para bobinar entre ellas." }, refused],
         ];
         for (const [values, messages, missing] of cases) {
             const { results } = design(values);

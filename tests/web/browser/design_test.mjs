@@ -146,18 +146,26 @@ browserSuite("the design section", (chromium) => {
         const { page } = view;
         await designShown(page);
         const summaries = await listenToSummaries(page);
-        await fill(page, "stack", "0");
-        await page.waitForFunction(() => document.querySelector("[name=design_lamination]").value === "");
-        const marked = await page.$eval("[name=stack]", (field) => ({
+        // The field marked, the reason and then the field's hint described.
+        const marked = (name) => page.$eval(`[name=${name}]`, (field) => ({
             invalid: field.getAttribute("aria-invalid"),
             message: document.getElementById(field.getAttribute("aria-describedby").split(" ")[0]).textContent,
             hint: document.getElementById(field.getAttribute("aria-describedby").split(" ")[1]).textContent,
         }));
-        assert.deepEqual(marked, { invalid: "true", message: "Tiene que ser mayor que cero.", hint: "Vacío: como la lengüeta, 16,0\u00a0mm." });
+        await fill(page, "stack", "0");
+        await page.waitForFunction(() => document.querySelector("[name=design_lamination]").value === "");
+        assert.deepEqual(await marked("stack"), { invalid: "true", message: "Tiene que ser mayor que cero.", hint: "Vacío: como la lengüeta, 16,0\u00a0mm." });
         assert.equal(await valueOf(page, "design_missing"), "Para el diseño, corrija los campos marcados.");
         assert.equal(await shown(page, ".sheet"), false);
-        // The method's rejection: which winding, and why.
+        // A bobbin whose cheeks leave nothing to wind on.
         await fill(page, "stack", "28");
+        await fill(page, "bobbin_cheek", "12");
+        await page.waitForFunction(() => document.querySelector("[name=bobbin_cheek]").getAttribute("aria-invalid") === "true");
+        assert.deepEqual(await marked("bobbin_cheek"), { invalid: "true", message: "Tan gruesas que no dejan lugar para bobinar entre ellas.",
+            hint: "Vacío: las de un carrete moldeado, 0,8\u00a0mm." });
+        assert.equal(await page.$eval("[name=stack]", (field) => field.getAttribute("aria-invalid")), null);
+        await fill(page, "bobbin_cheek", "");
+        // The method's rejection: which winding, and why.
         await fill(page, "secondary_current_1", "500");
         await page.waitForFunction(() => document.querySelector("[name=design_rejection]").value !== "");
         assert.equal(await page.$eval("[name=stack]", (field) => field.getAttribute("aria-invalid")), null);
@@ -181,11 +189,13 @@ browserSuite("the design section", (chromium) => {
         await page.waitForFunction(() => document.querySelector("[name=design_missing]").value !== "");
         for (const [name, value] of [["mains_voltage", "220"], ["frequency", "60"], ["secondary_voltage_2", "18"], ["secondary_current_2", "0,8"],
             ["secondary_centre_tap_2", "1"], ["secondary_centre_tap_3", "1"], ["lamination", "custom"], ["tongue", "22"],
-            ["window_width", "11"], ["window_height", "33"], ["steel", "M800-50A"], ["winding_temperature", "100"]]) await fill(page, name, value);
+            ["window_width", "11"], ["window_height", "33"], ["bobbin_wall", "1,2"], ["steel", "M800-50A"], ["winding_temperature", "100"],
+            ["ambient_temperature", "35"]]) await fill(page, name, value);
         await fill(page, "secondary_centre_tap_3", "");
         await designShown(page);
         const address = "#mains_voltage=220&frequency=60&secondary_voltage_2=18&secondary_current_2=0,8&secondary_centre_tap_2=1"
-            + "&lamination=custom&tongue=22&window_width=11&window_height=33&steel=M800-50A&winding_temperature=100";
+            + "&lamination=custom&tongue=22&window_width=11&window_height=33&bobbin_wall=1,2&steel=M800-50A&winding_temperature=100"
+            + "&ambient_temperature=35";
         await waitForAddress(page, address);
         const designed = await designOf(page);
         await view.close();
@@ -197,8 +207,8 @@ browserSuite("the design section", (chromium) => {
         // the person; fields of a page before the design are left alone.
         await again.page.evaluate(() => { location.hash = "#mains_voltage=220&secondary_voltage_2=18&secondary_current_2=0,8&regulation=5"; });
         await again.page.waitForFunction(() => document.querySelector("[name=lamination]").value === "auto");
-        assert.deepEqual(await Promise.all(["frequency", "secondary_centre_tap_2", "steel", "winding_temperature", "tongue"]
-            .map((name) => valueOf(again.page, name))), ["50", "", "M400-50A", "", ""]);
+        assert.deepEqual(await Promise.all(["frequency", "secondary_centre_tap_2", "steel", "winding_temperature", "tongue", "bobbin_wall",
+            "ambient_temperature"].map((name) => valueOf(again.page, name))), ["50", "", "M400-50A", "", "", "", ""]);
         await designShown(again.page);
         await assertShowsModule(again.page, ",");
         await again.close();
