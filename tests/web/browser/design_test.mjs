@@ -5,8 +5,9 @@
 // separator; only the fields of the core chosen; a refused field marked
 // at itself and why there is no design; a design kept in the address and
 // opened again from it; and the winding sheet printed on one page, A4 and
-// Letter, with every figure, the date and the address. Screenshots of the
-// section (phone and desktop, light and dark) and of the printed sheet.
+// Letter, with every figure, the date and the address, its own numbers
+// with the figures' separator. Screenshots of the section (phone and
+// desktop, light and dark) and of the printed sheet.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { it } from "node:test";
@@ -93,6 +94,7 @@ browserSuite("the design section", (chromium) => {
             assert.deepEqual(await Promise.all(["[name=design_secondary_turns_1]", "[name=design_secondary_turns_2]",
                 "[name=design_secondary_tap_1]"].map((selector) => shown(page, selector))), [true, false, true]);
             assert.equal(await sideways(page), 0);
+            assert.match(await page.$eval(".sheet .note", (note) => note.textContent), /0,05\u00a0mm:\s0,15\u00a0mm son 3 vueltas de cinta, 0,10\u00a0mm/u);
             // The fields as typed, and the sheet.
             for (const [part, name] of [["fieldset:has([name=secondary_voltage_1])", "fields"], [".sheet", "sheet"]]) {
                 await page.$eval(part, (element) => element.scrollIntoView());
@@ -135,6 +137,12 @@ browserSuite("the design section", (chromium) => {
             assert.deepEqual(await Promise.all([1, 2, 3, 4].map((k) => shown(page, `#col-secondary-${k}`))), [true, true, false, true]);
             assert.deepEqual(await Promise.all(["stack", "tongue", "window_width", "window_height"].map((name) => shown(page, `[name=${name}]`))),
                 [true, true, true, true]);
+            // The sheet's own numbers with the figures' point; width and
+            // height are the window's alone, not the bobbin's traverse or room.
+            const note = await page.$eval(".sheet .note", (element) => element.textContent.replace(/\s+/gu, " "));
+            assert.ok(note.includes("cinta de poliéster de 0.05 mm: 0.15 mm son 3 vueltas de cinta, 0.10 mm son 2."), note);
+            const labels = await page.$$eval(".sheet label", (elements) => elements.map((label) => label.textContent));
+            assert.deepEqual(labels.filter((label) => /\b(Ancho|Alto)\b/u.test(label)), ["Ancho de la ventana (mm)", "Alto de la ventana (mm)"]);
             await page.$eval(".design", (section) => section.scrollIntoView());
             await (await page.$(".design")).screenshot({ path: screenshot(dark ? "web-design-dark.png" : "web-design.png") });
             await view.close();
