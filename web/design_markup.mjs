@@ -7,7 +7,7 @@
 // (@DESIGN_WINDINGS_RESULTS@), a row per figure and a column per winding.
 // Secondaries 2 to 4 are shown only once they are designed, and every
 // output of the table is named by its row and its column.
-export const secondaries = [1, 2, 3, 4];
+const secondaries = [1, 2, 3, 4];
 
 // The groups of fields; of results, each shown as a figure under its label
 // in a grid, or as a sentence alone, named for a screen reader.
@@ -39,7 +39,8 @@ function numberMarkup(row, defaults) {
     const hinted = row.hint !== "";
     const described = hinted ? ` aria-describedby="${row.name}-hint"` : "";
     const hint = hinted ? `\n<span id="${row.name}-hint" class="hint" data-summary="off">${hintMarkup(row, defaults)}</span>` : "";
-    return `<p class="field${coreClasses[row.cores]}"><label for="${row.name}">${withUnit(row)}</label>
+    const cores = coreClasses[row.cores] ?? failAt(row, `${row.name}: cores ${row.cores}`);
+    return `<p class="field${cores}"><label for="${row.name}">${withUnit(row)}</label>
 <input id="${row.name}" name="${row.name}" inputmode="decimal" autocomplete="off" spellcheck="false"${described}>${hint}</p>`;
 }
 
@@ -114,7 +115,7 @@ function windingRow(row) {
 
 function windingsTable(rows) {
     const columns = secondaries.map((k) => `<th scope="col" id="col-secondary-${k}" ${secondaryColumn(k)}>Secundario ${k}</th>`);
-    const windingRows = rows.filter((row) => /^DESIGN_(WINDING|SECONDARY)_FIGURE$|^DESIGN_WINDING_TEXT$/u.test(row.macro));
+    const windingRows = rows.filter((row) => ["DESIGN_WINDING_FIGURE", "DESIGN_WINDING_TEXT", "DESIGN_SECONDARY_FIGURE"].includes(row.macro));
     return `<thead><tr><td></td><th scope="col" id="col-primary">Primario</th>${columns.join("")}</tr></thead>
 <tbody>
 ${windingRows.map(windingRow).join("\n")}
