@@ -205,6 +205,8 @@ browserSuite("the design section", (chromium) => {
             + "&lamination=custom&tongue=22&window_width=11&window_height=33&bobbin_wall=1,2&steel=M800-50A&winding_temperature=100"
             + "&ambient_temperature=35";
         await waitForAddress(page, address);
+        const shownThen = await assertShowsModule(page, ",");
+        assert.deepEqual([shownThen.design_bobbin_wall, shownThen.design_default_bobbin_wall, shownThen.design_default_ambient_temperature], ["1,2", "1,0", "25"]);
         const designed = await designOf(page);
         await view.close();
 
