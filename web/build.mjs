@@ -3,7 +3,8 @@
 // ES modules bundled into one, with the program's Emscripten script),
 // its style and its three modules' WebAssembly inside it (the program's
 // and the quick form's, which the first view needs, then the design's), so
-// that it works opened from disk and arrives in one response; the content
+// that it works opened from disk and arrives in one response, with the
+// design section's markup written from its table and module; the content
 // security policy that lets in exactly those; the web app manifest; the
 // page of packages (downloads.mjs); the page that says a page needs the
 // network; and last the service worker, whose version follows the content
@@ -26,7 +27,8 @@ import { parseArgs } from "node:util";
 
 import { writeDownloadsPage } from "./downloads.mjs";
 import { contentSecurityPolicy, escapeHtml, inline, plainPage, sha256 } from "./pages.mjs";
-import { secondaryFieldsets, windingsTable } from "./windings_markup.mjs";
+import { designMarkup } from "./design_markup.mjs";
+import { designTable, libraryLists } from "./design_table.mjs";
 
 const sources = path.dirname(fileURLToPath(import.meta.url));
 
@@ -103,6 +105,7 @@ export async function buildSite({ out, formModule, designModule, programModule, 
     homepage = "" }) {
     const script = inline(await bundle(programScript), "script");
     const style = inline(pageStyle(), "style");
+    const designBytes = fs.readFileSync(designModule);
     fs.mkdirSync(out, { recursive: true });
     const page = fillTemplate(fs.readFileSync(path.join(sources, "index.html"), "utf8"), {
         CSP: contentSecurityPolicy({ scripts: [script], styles: [style], wasm: true }),
@@ -113,10 +116,11 @@ export async function buildSite({ out, formModule, designModule, programModule, 
         STYLE: style,
         SCRIPT: script,
         FORM_MODULE: hexOf(fs.readFileSync(formModule)),
-        DESIGN_MODULE: hexOf(fs.readFileSync(designModule)),
+        DESIGN_MODULE: hexOf(designBytes),
         PROGRAM_MODULE: hexOf(fs.readFileSync(programModule)),
-        SECONDARY_FIELDSETS: secondaryFieldsets(),
-        WINDINGS_TABLE: windingsTable(),
+        // The design section's fields and results, and the lists of the
+        // library's laminations and steels, which its module gives.
+        ...designMarkup(designTable(), await libraryLists(designBytes)),
     });
     fs.writeFileSync(path.join(out, "index.html"), page);
     fs.writeFileSync(path.join(out, "manifest.webmanifest"), `${JSON.stringify(manifest, null, 2)}\n`);

@@ -3,8 +3,10 @@
 // points (web/form.cpp), each given what it needs and nothing else. The
 // page's form drives it, and so do the tests under Node.
 
-// Memory, names, field texts in, results and messages out.
-export async function instantiate(compiling) {
+// The module's exports; the NUL-terminated UTF-8 text at an address of its
+// memory; and the texts that an entry point gives from index 0 until it
+// gives none.
+export async function moduleExports(compiling) {
     const { exports } = await WebAssembly.instantiate(await compiling, {
         // It never exits, and no view of its memory outlives a call that
         // may grow it.
@@ -12,22 +14,27 @@ export async function instantiate(compiling) {
         env: { emscripten_notify_memory_growth: () => {} },
     });
     exports._initialize();
-    const encoder = new TextEncoder();
     const decoder = new TextDecoder();
-    const memory = () => new Uint8Array(exports.memory.buffer);
     const textAt = (at) => {
-        const bytes = memory();
+        const bytes = new Uint8Array(exports.memory.buffer);
         return decoder.decode(bytes.subarray(at, bytes.indexOf(0, at)));
     };
-    // Names that the module gives, from index 0 until it gives none.
-    const namesOf = (name) => {
-        const names = [];
-        for (let at = name(0); at !== 0; at = name(names.length)) names.push(textAt(at));
-        return names;
+    const listOf = (entry) => {
+        const texts = [];
+        for (let at = entry(0); at !== 0; at = entry(texts.length)) texts.push(textAt(at));
+        return texts;
     };
+    return { exports, textAt, listOf };
+}
+
+// Memory, names, field texts in, results and messages out.
+export async function instantiate(compiling) {
+    const { exports, textAt, listOf } = await moduleExports(compiling);
+    const encoder = new TextEncoder();
+    const memory = () => new Uint8Array(exports.memory.buffer);
     return {
-        fieldNames: namesOf(exports.form_field_name),
-        resultNames: namesOf(exports.form_result_name),
+        fieldNames: listOf(exports.form_field_name),
+        resultNames: listOf(exports.form_result_name),
         isSentence: (result) => exports.form_result_sentence(result) === 1,
         calculate(texts) {
             texts.forEach((text, field) => {

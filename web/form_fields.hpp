@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "reading/input.hpp"
@@ -47,20 +48,30 @@ struct Form_part {
 
 Form_part form_part();
 
-// The field's value, read as the console reads an answer: the float that
-// the console holds, or the double that it is narrowed from (`precision`).
-// It holds one only if the number is all there is, white space aside: "3,5"
-// is 3.5 and "1,000" is 1, but "5 cm2" and "3,5,1" are no value at all.
+// What a text holds, read as the console reads an answer: nothing but
+// white space (Kind::end), a number and nothing else, or what is not one
+// number (Kind::unreadable): "3,5" is 3.5 and "1,000" is 1, but "5 cm2"
+// and "3,5,1" are no number at all.
+inline Answer only_number(std::string_view text)
+{
+    Text_input in(text);
+    const Answer answer = read_number(in);
+    if (answer.kind == Answer::Kind::number && read_number(in).kind != Answer::Kind::end)
+        return {Answer::Kind::unreadable, 0.0f, 0.0};
+    return answer;
+}
+
+// The field's value: the float that the console holds, or the double that
+// it is narrowed from (`precision`), if its text is one number.
 template <typename Number>
 std::optional<Number> value_of(Field& field, Number Answer::*precision)
 {
     field.message = "";
     field.invalid = false;
-    Text_input in(field.text);
-    const Answer answer = read_number(in);
+    const Answer answer = only_number(field.text);
     if (answer.kind == Answer::Kind::end)
         return std::nullopt;  // nothing typed yet: nothing to complain of
-    if (answer.kind == Answer::Kind::unreadable || read_number(in).kind != Answer::Kind::end) {
+    if (answer.kind == Answer::Kind::unreadable) {
         field.message = "Escriba un solo número, como 5 o 3,5.";
         field.invalid = true;
         return std::nullopt;

@@ -14,11 +14,13 @@ import { keepSheet } from "./sheet.js";
 
 const byId = (id) => document.getElementById(id);
 
+const separator = decimalSeparator(navigator.language);
 startForm(byId("calculation"), [compileWhenRead("form-module"), compileWhenRead("design-module")], {
-    separator: decimalSeparator(navigator.language),
+    separator,
     announce: announcer(byId("results-summary")),
 });
-keepSheet({ printButton: byId("print-sheet"), date: byId("sheet-date"), address: byId("sheet-address") });
+keepSheet({ sheet: document.querySelector(".sheet"), printButton: byId("print-sheet"), date: byId("sheet-date"), address: byId("sheet-address") },
+    { separator });
 
 const dialogue = {
     log: byId("log"),

@@ -2,9 +2,10 @@
 // The site's build: the page with its script, style and modules inside and
 // a policy that lets exactly those in, the worker's version, the page of
 // packages from small sets (which files each person is offered, and the
-// commands that install and check them). The whole site is built from
-// stand-in modules (the bundler comes from ZELPOMIX_NODE_MODULES, as in the
-// web build).
+// commands that install and check them), the design section's markup
+// from its table. The whole site is built from stand-in modules but for
+// the design's, from the web build (whose bundler, from
+// ZELPOMIX_NODE_MODULES, it uses too).
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import crypto from "node:crypto";
@@ -16,8 +17,11 @@ import { fileURLToPath } from "node:url";
 import { buildSite, fillTemplate, hexOf, keptFiles, siteVersion } from "../../web/build.mjs";
 import { releaseFile, sizeText, writeDownloadsPage } from "../../web/downloads.mjs";
 import { contentSecurityPolicy } from "../../web/pages.mjs";
+import { designMarkup } from "../../web/design_markup.mjs";
+import { readTable, tableFile } from "../../web/design_table.mjs";
 import { bytesOfHex } from "../../web/module_bytes.js";
 import { wholeSet, writeSet } from "./support/release_set.mjs";
+import { embeddedModule } from "./support/site.mjs";
 
 const buildScript = fileURLToPath(new URL("../../web/build.mjs", import.meta.url));
 let work;
@@ -217,10 +221,88 @@ describe("the page of packages", () => {
     }
 });
 
+describe("the design section's markup", () => {
+    // The columns as the table names them, and rows of a small table.
+    const defines = fs.readFileSync(tableFile, "utf8").split("\n").filter((line) => line.startsWith("#")).join("\n");
+    const table = (rows) => readTable(`${defines}\n${rows}`);
+
+    it("a row's columns are split where the C preprocessor splits a macro's arguments, and what is not a row is refused at its line", () => {
+        const rows = readTable(`// A note, (with, commas) and "quotes
+#define DESIGN_A(name, value, text)
+DESIGN_A(first, f(x, (y, z)), "a, b" "c \\"d\\" // e") // after it
+DESIGN_A(second,
+         g[1], "é\\u00a0")
+`);
+        assert.deepEqual(rows, [
+            { macro: "DESIGN_A", line: 3, name: "first", value: "f(x, (y, z))", text: "a, bc \"d\" // e" },
+            { macro: "DESIGN_A", line: 4, name: "second", value: "g[1]", text: "é\u00a0" },
+        ]);
+        assert.throws(() => readTable("#define DESIGN_A(a, b)\n\nDESIGN_A(x)\n"), /design_table.def:3: DESIGN_A has 2 columns \(a, b\), not 1/u);
+        assert.throws(() => readTable("#define DESIGN_A(a)\nDESIGN_A(x)\nDESIGN_B(y)\n"), /design_table.def:3: not a row of the table: DESIGN_B\(y\)/u);
+        assert.throws(() => readTable("#define DESIGN_A(a)\nDESIGN_A(x);\n"), /design_table.def:2: not a row of the table: ;/u);
+    });
+
+    it("each field and result in its group, a field's hint with its default, and the lists with every lamination of the library", () => {
+        const rows = table(`DESIGN_CHOICE(lamination, core, lamination, in.core, core_named, not_in_table, automatic_core, "Lámina", wide)
+DESIGN_OPTION(lamination, "auto", "Elegir")
+DESIGN_LAMINATIONS(lamination, "{name}: lengüeta de {tongue} mm")
+DESIGN_NUMBER(stack, core, S, given_core, stack_of(in), square_stack(in), "", "Apilado", "mm", "Vacío: cuadrado[, {}&nbsp;mm].")
+DESIGN_DEFAULT(design_default_stack, stack, 1, known_tongue(read), "Apilado si lo deja vacío", "mm")
+DESIGN_CHOICE(steel, method, steel, in.steel, find_steel, not_in_table, 0, "Acero", narrow)
+DESIGN_STEEL(steel, "M6", "M6: orientado")
+DESIGN_STATUS(design_rejection, warning, "Por qué no hay diseño")
+DESIGN_TEXT(design_fits, verdict, sentence, d.fits ? "sí" : "no", "¿Cabe?", "")
+DESIGN_FIGURE(design_margin, verdict, 2, d.margin, "Margen", "mm")
+DESIGN_WINDING_FIGURE(turns, 0, whole(w.N), "Vueltas", "")
+DESIGN_SECONDARY_FIGURE(design_tap, 0, s.tap, "Toma", "")`);
+        const lists = { laminations: [{ name: "EI-48", tongue: 16 }, { name: "EI-76.2", tongue: 25.4 }, { name: "EI-200", tongue: 66.7 }], steels: ["M6"] };
+        const markup = designMarkup(rows, lists);
+        assert.equal(markup.DESIGN_CORE_FIELDS, `<p class="field choice"><label for="lamination">Lámina</label>
+<select id="lamination" name="lamination">
+<option value="auto" selected>Elegir</option>
+<option value="EI-48">EI-48: lengüeta de 16 mm</option>
+<option value="EI-76.2">EI-76,2: lengüeta de 25,4 mm</option>
+<option value="EI-200">EI-200: lengüeta de 66,7 mm</option>
+</select></p>
+<p class="field for-stack"><label for="stack">Apilado (mm)</label>
+<input id="stack" name="stack" inputmode="decimal" autocomplete="off" spellcheck="false" aria-describedby="stack-hint">
+<span id="stack-hint" class="hint" data-summary="off">Vacío: cuadrado<span data-shown-with="design_default_stack" hidden>, \
+<output name="design_default_stack" aria-label="Apilado si lo deja vacío (mm)"></output>&nbsp;mm</span>.</span></p>`);
+        assert.ok(markup.DESIGN_METHOD_FIELDS.includes("<option value=\"M6\" selected>M6: orientado</option>"), markup.DESIGN_METHOD_FIELDS);
+        assert.equal(markup.DESIGN_STATUS_RESULTS, "<output name=\"design_rejection\" class=\"warning\" aria-label=\"Por qué no hay diseño\"></output>");
+        assert.equal(markup.DESIGN_VERDICT_RESULTS, `<p><label for="design_fits">¿Cabe?</label>
+<output id="design_fits" name="design_fits"></output></p>
+<p><label for="design_margin">Margen (mm)</label>
+<output id="design_margin" name="design_margin"></output></p>`);
+        assert.equal(markup.DESIGN_WHOLE_RESULTS, "");
+        // A row of every winding, and a row of the secondaries alone, shown
+        // once one of them has its figure.
+        const tableRows = markup.DESIGN_WINDINGS_RESULTS.split("\n").filter((line) => line.startsWith("<tr"));
+        const names = (row) => [...row.matchAll(/<output name="([^"]+)"/gu)].map(([, name]) => name);
+        assert.deepEqual(tableRows.map(names), [["design_primary_turns", ...[1, 2, 3, 4].map((k) => `design_secondary_turns_${k}`)],
+            [1, 2, 3, 4].map((k) => `design_tap_${k}`)]);
+        assert.ok(tableRows[1].startsWith(`<tr data-shown-with="${[1, 2, 3, 4].map((k) => `design_tap_${k}`).join(" ")}" hidden>`), tableRows[1]);
+    });
+
+    it("refuses a table whose steels are not the library's, a group the page has not, and a hint's figure without a default", () => {
+        const steel = `DESIGN_CHOICE(steel, method, steel, in.steel, find_steel, not_in_table, 0, "Acero", wide)
+DESIGN_STEEL(steel, "M6", "M6")`;
+        const lists = { laminations: [], steels: ["M6"] };
+        assert.throws(() => designMarkup(table(steel), { ...lists, steels: ["M6", "M270-35A"] }),
+            /design_table.def: its steels are M6, the library's M6 M270-35A/u);
+        assert.throws(() => designMarkup(table(`${steel}\nDESIGN_FIGURE(design_margin, sheet, 2, d.margin, "Margen", "mm")`), lists),
+            /design_table.def:\d+: design_margin: group sheet/u);
+        assert.throws(() => designMarkup(table(`${steel}\nDESIGN_NUMBER(stack, core, S, given_core, x, 1.0, "", "Apilado", "mm", "Vacío: {}.")`), lists),
+            /design_table.def:\d+: stack: a hint's \{\} and a DESIGN_DEFAULT go together/u);
+    });
+});
+
 describe("the whole site", () => {
     it("the page holds its script, style and modules, which its policy lets in, and the worker keeps every file", async () => {
         const formModule = Uint8Array.from([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0]);
-        const designModule = Uint8Array.from([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0, 0x80]);
+        // The design's module as the web build made it: the page's lists
+        // come from its tables.
+        const designModule = embeddedModule("design-module");
         const programModule = Uint8Array.from([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0, 0xff]);
         write("form.wasm", formModule);
         write("design.wasm", designModule);

@@ -1,26 +1,30 @@
 // SPDX-License-Identifier: MIT
 // The design section's module, as the built page carries it, driven under
 // Node as the page drives it (web/calculator.js): fields and results by
-// the names that the page keeps, figures with a point (the page puts the
-// reader's separator in its place). The method's worked example figure by
-// figure; a centre tap, several secondaries, a custom core, the automatic
-// choice, each checked against what it must equal; the defaults of the
-// optional fields; every field that gives no design, every rejection; and
-// no figure that is not finite or is a negative size, whatever the values.
+// the names that the page keeps, each the name of one element of the
+// page; figures with a point (the page puts the reader's separator in its
+// place). The page's lists of laminations and steels, the library's. The
+// method's worked example figure by figure; a centre tap, several
+// secondaries, a custom core, the automatic choice, each checked against
+// what it must equal; the defaults of the optional fields; every field
+// that gives no design, every rejection; and no figure that is not finite
+// or is a negative size, whatever the values.
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
 import { describe, it } from "node:test";
 import { instantiate } from "../../web/calculator.js";
+import { libraryLists } from "../../web/design_table.mjs";
 import { embeddedModule, site } from "./support/site.mjs";
 
 const calculator = await instantiate(WebAssembly.compile(embeddedModule("design-module")));
+const library = await libraryLists(embeddedModule("design-module"));
+const laminations = library.laminations.map(({ name }) => name);
+const tongues = library.laminations.map(({ tongue }) => tongue);
+const page = fs.readFileSync(path.join(site, "index.html"), "utf8");
 
 // The values that the page's lists start with.
 const pageDefaults = { frequency: "50", lamination: "auto", steel: "M400-50A" };
-const laminations = ["EI-30", "EI-33", "EI-39", "EI-42", "EI-48", "EI-54", "EI-57", "EI-60", "EI-66", "EI-75", "EI-76.2",
-    "EI-84", "EI-96", "EI-105", "EI-114", "EI-120", "EI-133.2", "EI-150"];
-const tongues = [10, 11, 13, 14, 16, 18, 19, 20, 22, 25, 25.4, 28, 32, 35, 38, 40, 44.4, 50];
 
 // The results that have a text, and the fields' messages ("!" before one
 // that says why the field gives no value), for the fields given (the
@@ -45,32 +49,48 @@ const pick = (results, names) => Object.fromEntries(names.map((name) => [name, r
 const example = { mains_voltage: "230", secondary_voltage_1: "12", secondary_current_1: "1", lamination: "EI-48", stack: "28" };
 
 describe("the design's names", () => {
-    it("are the page's own: every field and every result", () => {
+    it("keep every name that the page has had: an address of an older design opens it still", () => {
         const numbered = (names) => [1, 2, 3, 4].flatMap((k) => names.map((name) => `${name}_${k}`));
-        assert.deepEqual(calculator.fieldNames.toSorted(), ["mains_voltage", "frequency",
-            ...numbered(["secondary_voltage", "secondary_current", "secondary_centre_tap"]),
+        const fields = ["mains_voltage", "frequency", ...numbered(["secondary_voltage", "secondary_current", "secondary_centre_tap"]),
             "lamination", "stack", "tongue", "window_width", "window_height",
-            "steel", "flux_density", "current_density", "stacking_factor", "winding_temperature"].toSorted());
-        const kept = ["design_lamination", "design_margin", "design_efficiency",
+            "steel", "flux_density", "current_density", "stacking_factor", "winding_temperature"];
+        assert.deepEqual(fields.filter((name) => !calculator.fieldNames.includes(name)), []);
+        const results = ["design_lamination", "design_margin", "design_efficiency",
             ...["turns", "wire", "turns_per_layer", "layers", "wire_length", "copper_mass", "resistance"].flatMap((what) =>
                 [`design_primary_${what}`, ...numbered([`design_secondary_${what}`])]),
             ...numbered(["design_secondary_tap", "design_regulation"])];
-        assert.deepEqual(kept.filter((name) => !calculator.resultNames.includes(name)), []);
-        assert.equal(new Set(calculator.resultNames).size, calculator.resultNames.length, "a name given twice");
+        assert.deepEqual(results.filter((name) => !calculator.resultNames.includes(name)), []);
     });
 
-    it("the page's list of laminations is the library's table, each with its tongue", () => {
-        const page = fs.readFileSync(path.join(site, "index.html"), "utf8");
-        const list = /<select id="lamination"[^>]*>(.*?)<\/select>/su.exec(page)[1];
-        const options = [...list.matchAll(/<option value="([^"]+)"[^>]*>([^<]*)<\/option>/gu)];
-        assert.deepEqual(options.map(([, value]) => value), ["auto", ...laminations, "custom"]);
-        for (const [, name, text] of options.filter(([, value]) => laminations.includes(value))) {
+    it("each field and result of the page's modules is one element of the page, and each of its form's is one of them", async () => {
+        const quick = await instantiate(WebAssembly.compile(embeddedModule("form-module")));
+        const known = [quick, calculator].flatMap((module) => [...module.fieldNames, ...module.resultNames]);
+        assert.deepEqual(known.filter((name, index) => known.indexOf(name) !== index), [], "names given twice");
+        const form = page.slice(page.indexOf("<form id=\"calculation\">"), page.indexOf("</form>"));
+        const elements = [...form.matchAll(/<(?:input|select|output)\b[^>]*?\sname="([^"]+)"/gu)].map(([, name]) => name);
+        const count = (name) => elements.filter((element) => element === name).length;
+        const notOnce = known.filter((name) => count(name) !== 1).map((name) => `${name} (${count(name)})`);
+        assert.deepEqual(notOnce, [], `the page has not one element of each of these names: ${notOnce.join(", ")}`);
+        const unknown = elements.filter((name) => !known.includes(name));
+        assert.deepEqual(unknown, [], `no module has these names of the page's elements: ${unknown.join(", ")}`);
+    });
+
+    it("the page's lists are the library's laminations and steels, in its order; each lamination by its tongue", () => {
+        const options = (name) => [...new RegExp(`<select id="${name}"[^>]*>(.*?)</select>`, "su").exec(page)[1]
+            .matchAll(/<option value="([^"]+)"[^>]*>([^<]*)<\/option>/gu)].map(([, value, text]) => [value, text]);
+        assert.deepEqual(options("lamination").map(([value]) => value), ["auto", ...laminations, "custom"]);
+        assert.deepEqual(options("steel").map(([value]) => value), library.steels);
+        // The texts as they have always been.
+        const texts = Object.fromEntries([...options("lamination"), ...options("steel")]);
+        assert.deepEqual([texts["EI-30"], texts["EI-76.2"], texts["EI-133.2"], texts["EI-150"], texts["M400-50A"], texts.M6, texts["M800-50A"]], [
+            "EI-30: lengüeta de 10 mm", "EI-76,2: lengüeta de 25,4 mm", "EI-133,2: lengüeta de 44,4 mm", "EI-150: lengüeta de 50 mm",
+            "M400-50A: silicio, grano no orientado, 0,50 mm", "M6: silicio, grano orientado, 0,35 mm", "M800-50A: no orientado, de pérdidas altas, 0,50 mm"]);
+        for (const [name, tongue] of laminations.map((name, row) => [name, tongues[row]])) {
+            assert.equal(texts[name], `${name.replace(".", ",")}: lengüeta de ${String(tongue).replace(".", ",")} mm`);
             // Left empty, the stack is square: as wide as the tongue.
-            const tongue = tongues[laminations.indexOf(name)];
             const light = { ...example, secondary_current_1: "0.1" };  // a load that every lamination carries
             assert.equal(design({ ...light, lamination: name, stack: "" }).results.design_lamination,
                 `${name}\u00a0×\u00a0${tongue.toFixed(1)}`);
-            assert.ok(text.endsWith(`lengüeta de ${String(tongue).replace(".", ",")} mm`), text);
         }
     });
 });
@@ -160,23 +180,54 @@ describe("a design", () => {
     });
 
     it("the optional fields, left empty, are the method's defaults, and the page shows them", () => {
-        const defaults = ["design_default_stack", "design_default_flux_density", "design_default_current_density",
-            "design_default_stacking_factor", "design_default_winding_temperature"];
+        const defaults = ["design_default_stack", "design_default_bobbin_wall", "design_default_bobbin_cheek",
+            "design_default_flux_density", "design_default_current_density", "design_default_stacking_factor",
+            "design_default_winding_temperature", "design_default_ambient_temperature"];
         assert.deepEqual(pick(design(example).results, defaults), {
-            design_default_stack: "16.0", design_default_flux_density: "1.30", design_default_current_density: "4.15",
-            design_default_stacking_factor: "0.95", design_default_winding_temperature: "75" });
+            design_default_stack: "16.0", design_default_bobbin_wall: "0.8", design_default_bobbin_cheek: "0.8",
+            design_default_flux_density: "1.30", design_default_current_density: "4.15", design_default_stacking_factor: "0.95",
+            design_default_winding_temperature: "75", design_default_ambient_temperature: "25" });
         for (const [steel, flux] of [["M6", "1.50"], ["M800-50A", "1.10"]]) {
             const { results } = design({ ...example, steel });
             assert.deepEqual(pick(results, ["design_default_flux_density", "design_flux_density", "design_steel"]),
                 { design_default_flux_density: flux, design_flux_density: flux, design_steel: steel });
         }
+        // The moulded bobbin of the tongue given, before there is a design;
+        // of the lamination chosen, once there is one.
+        const custom = { ...example, lamination: "custom", tongue: "25", window_width: "12,5", window_height: "37,5" };
+        assert.deepEqual(pick(design({ ...custom, secondary_current_1: "" }).results, ["design_default_bobbin_wall", "design_default_bobbin_cheek"]),
+            { design_default_bobbin_wall: "1.0", design_default_bobbin_cheek: "1.0" });
+        const chosen = design({ mains_voltage: "230", secondary_voltage_1: "60", secondary_current_1: "3" }).results;
+        assert.deepEqual([chosen.design_lamination, chosen.design_default_bobbin_wall, chosen.design_bobbin_wall], ["EI-105\u00a0×\u00a035.0", "1.2", "1.2"]);
         // Before there is a design, what needs none.
         assert.deepEqual(Object.keys(design({}).results).filter((name) => name.startsWith("design_default_")),
-            ["design_default_flux_density", "design_default_stacking_factor", "design_default_winding_temperature"]);
+            ["design_default_flux_density", "design_default_stacking_factor", "design_default_winding_temperature", "design_default_ambient_temperature"]);
         // The defaults typed give the same design.
-        const typed = design({ ...example, flux_density: "1,3", stacking_factor: "0.95", winding_temperature: "75" });
+        const typed = design({ ...example, bobbin_wall: "0,8", bobbin_cheek: "0.8", flux_density: "1,3", stacking_factor: "0.95",
+            winding_temperature: "75", ambient_temperature: "25" });
         assert.deepEqual(typed, design(example));
         assert.equal(design({ ...example, flux_density: "1.1" }).results.design_flux_density, "1.10");
+    });
+
+    it("a bobbin of one's own: the wall and the cheeks as given, and the room and the traverse that they leave", () => {
+        const figures = ["design_bobbin_wall", "design_bobbin_cheek", "design_room", "design_traverse", "design_primary_turns_per_layer"];
+        // EI-48: a window 8 mm wide and 24 mm high; room w - 0.75 - wall,
+        // traverse h - 0.5 - 2 cheeks.
+        assert.deepEqual(pick(design(example).results, figures), { design_bobbin_wall: "0.8", design_bobbin_cheek: "0.8",
+            design_room: "6.45", design_traverse: "21.9", design_primary_turns_per_layer: "121" });
+        const thick = design({ ...example, bobbin_wall: "1,5" }).results;
+        assert.deepEqual(pick(thick, [...figures, "design_fits"]), { design_bobbin_wall: "1.5", design_bobbin_cheek: "0.8",
+            design_room: "5.75", design_traverse: "21.9", design_primary_turns_per_layer: "121", design_fits: "no" });
+        assert.deepEqual(pick(design({ ...example, bobbin_cheek: "2" }).results, figures), { design_bobbin_wall: "0.8",
+            design_bobbin_cheek: "2.0", design_room: "6.45", design_traverse: "19.5", design_primary_turns_per_layer: "108" });
+    });
+
+    it("the ambient temperature moves the winding's estimate, and nothing else", () => {
+        const warm = design({ ...example, ambient_temperature: "40" }).results;
+        const usual = design(example).results;
+        assert.deepEqual(pick(warm, ["design_temperature_rise", "design_temperature_estimate"]),
+            { design_temperature_rise: "23.7", design_temperature_estimate: "63.7" });
+        assert.deepEqual({ ...warm, design_temperature_estimate: "" }, { ...usual, design_temperature_estimate: "" });
     });
 });
 
@@ -207,6 +258,11 @@ describe("no design", () => {
                     window_height: "!Tan corta que no deja lugar a las alas del carrete." }, refused],
             [{ ...example, lamination: "custom", tongue: "-1", window_width: "0", window_height: "24" },
                 { tongue: positive, window_width: positive }, refused],
+            // An empty stack is not refused for the tongue that it follows.
+            [{ ...example, lamination: "custom", tongue: "-1", stack: "", window_width: "8", window_height: "24" }, { tongue: positive }, refused],
+            // Every refused value at once, whichever secondaries are given.
+            [{ mains_voltage: "230", secondary_voltage_2: "12", secondary_current_2: "1", secondary_voltage_3: "0", secondary_current_3: "1",
+                lamination: "EI-48", stack: "0" }, { secondary_voltage_3: positive, stack: positive }, refused],
             [{ ...example, flux_density: "0" }, { flux_density: positive }, refused],
             [{ ...example, flux_density: "2,6" }, { flux_density: "!Ningún acero llega a más de 2,5 T." }, refused],
             [{ ...example, current_density: "-3" }, { current_density: positive }, refused],
@@ -214,6 +270,15 @@ describe("no design", () => {
             [{ ...example, stacking_factor: "0" }, { stacking_factor: positive }, refused],
             [{ ...example, winding_temperature: "-41" }, { winding_temperature: "!Tiene que estar entre -40 y 220 °C." }, refused],
             [{ ...example, winding_temperature: "221" }, { winding_temperature: "!Tiene que estar entre -40 y 220 °C." }, refused],
+            [{ ...example, ambient_temperature: "-40,5" }, { ambient_temperature: "!Tiene que estar entre -40 y 85 °C." }, refused],
+            [{ ...example, ambient_temperature: "86" }, { ambient_temperature: "!Tiene que estar entre -40 y 85 °C." }, refused],
+            [{ ...example, bobbin_wall: "-0,1", bobbin_cheek: "1000,5" },
+                { bobbin_wall: "!No puede ser negativo.", bobbin_cheek: "!Tiene que ser de 1000 mm como mucho." }, refused],
+            // EI-48: 8 mm of window leave 7.25 mm beside the tube; 24 mm of
+            // window height, 23.5 mm between the cheeks.
+            [{ ...example, bobbin_wall: "7,25", bobbin_cheek: "11.75" },
+                { bobbin_wall: "!Tan gruesa que no deja lugar al bobinado en la ventana.",
+                    bobbin_cheek: "!Tan gruesas que no dejan lugar para bobinar entre ellas." }, refused],
         ];
         for (const [values, messages, missing] of cases) {
             const { results } = design(values);

@@ -48,8 +48,9 @@ browserSuite("the page for a screen reader", (chromium) => {
         assert.deepEqual(await named("input, select, button:not(dialog button), a, summary, #log"), [
             "textbox Área del núcleo (cm²)", "textbox Voltaje de entrada (V)", "textbox Voltaje de salida (V)",
             "DisclosureTriangle Cómo medir su núcleo", "textbox Voltaje (tensión) de la red (V)", "combobox Frecuencia",
-            ...[1, 2, 3, 4].flatMap(secondary), "combobox Lámina (chapa) E-I", "combobox Acero de las láminas", "textbox Inducción máxima (T)",
-            "textbox Densidad de corriente (A/mm²)", "textbox Factor de apilado", "textbox Temperatura del cobre (°C)",
+            ...[1, 2, 3, 4].flatMap(secondary), "combobox Lámina (chapa) E-I", "textbox Pared del carrete (mm)", "textbox Alas del carrete (mm)",
+            "combobox Acero de las láminas", "textbox Inducción máxima (T)", "textbox Densidad de corriente (A/mm²)", "textbox Factor de apilado",
+            "textbox Temperatura del cobre (°C)", "textbox Temperatura ambiente (°C)",
             "button Imprimir la hoja de bobinado", "log Diálogo con el programa", "textbox Respuesta", "button Enviar",
             "button Reiniciar", "button Copiar", "link descargar los paquetes",
         ]);

@@ -5,8 +5,9 @@
 // separator; only the fields of the core chosen; a refused field marked
 // at itself and why there is no design; a design kept in the address and
 // opened again from it; and the winding sheet printed on one page, A4 and
-// Letter, with every figure, the date and the address. Screenshots of the
-// section (phone and desktop, light and dark) and of the printed sheet.
+// Letter, with every figure, the date and the address, its own numbers
+// with the figures' separator. Screenshots of the section (phone and
+// desktop, light and dark) and of the printed sheet.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { it } from "node:test";
@@ -93,6 +94,7 @@ browserSuite("the design section", (chromium) => {
             assert.deepEqual(await Promise.all(["[name=design_secondary_turns_1]", "[name=design_secondary_turns_2]",
                 "[name=design_secondary_tap_1]"].map((selector) => shown(page, selector))), [true, false, true]);
             assert.equal(await sideways(page), 0);
+            assert.match(await page.$eval(".sheet .note", (note) => note.textContent), /0,05\u00a0mm:\s0,15\u00a0mm son 3 vueltas de cinta, 0,10\u00a0mm/u);
             // The fields as typed, and the sheet.
             for (const [part, name] of [["fieldset:has([name=secondary_voltage_1])", "fields"], [".sheet", "sheet"]]) {
                 await page.$eval(part, (element) => element.scrollIntoView());
@@ -135,6 +137,12 @@ browserSuite("the design section", (chromium) => {
             assert.deepEqual(await Promise.all([1, 2, 3, 4].map((k) => shown(page, `#col-secondary-${k}`))), [true, true, false, true]);
             assert.deepEqual(await Promise.all(["stack", "tongue", "window_width", "window_height"].map((name) => shown(page, `[name=${name}]`))),
                 [true, true, true, true]);
+            // The sheet's own numbers with the figures' point; width and
+            // height are the window's alone, not the bobbin's traverse or room.
+            const note = await page.$eval(".sheet .note", (element) => element.textContent.replace(/\s+/gu, " "));
+            assert.ok(note.includes("cinta de poliéster de 0.05 mm: 0.15 mm son 3 vueltas de cinta, 0.10 mm son 2."), note);
+            const labels = await page.$$eval(".sheet label", (elements) => elements.map((label) => label.textContent));
+            assert.deepEqual(labels.filter((label) => /\b(Ancho|Alto)\b/u.test(label)), ["Ancho de la ventana (mm)", "Alto de la ventana (mm)"]);
             await page.$eval(".design", (section) => section.scrollIntoView());
             await (await page.$(".design")).screenshot({ path: screenshot(dark ? "web-design-dark.png" : "web-design.png") });
             await view.close();
@@ -146,18 +154,26 @@ browserSuite("the design section", (chromium) => {
         const { page } = view;
         await designShown(page);
         const summaries = await listenToSummaries(page);
-        await fill(page, "stack", "0");
-        await page.waitForFunction(() => document.querySelector("[name=design_lamination]").value === "");
-        const marked = await page.$eval("[name=stack]", (field) => ({
+        // The field marked, the reason and then the field's hint described.
+        const marked = (name) => page.$eval(`[name=${name}]`, (field) => ({
             invalid: field.getAttribute("aria-invalid"),
             message: document.getElementById(field.getAttribute("aria-describedby").split(" ")[0]).textContent,
             hint: document.getElementById(field.getAttribute("aria-describedby").split(" ")[1]).textContent,
         }));
-        assert.deepEqual(marked, { invalid: "true", message: "Tiene que ser mayor que cero.", hint: "Vacío: como la lengüeta, 16,0\u00a0mm." });
+        await fill(page, "stack", "0");
+        await page.waitForFunction(() => document.querySelector("[name=design_lamination]").value === "");
+        assert.deepEqual(await marked("stack"), { invalid: "true", message: "Tiene que ser mayor que cero.", hint: "Vacío: como la lengüeta, 16,0\u00a0mm." });
         assert.equal(await valueOf(page, "design_missing"), "Para el diseño, corrija los campos marcados.");
         assert.equal(await shown(page, ".sheet"), false);
-        // The method's rejection: which winding, and why.
+        // A bobbin whose cheeks leave nothing to wind on.
         await fill(page, "stack", "28");
+        await fill(page, "bobbin_cheek", "12");
+        await page.waitForFunction(() => document.querySelector("[name=bobbin_cheek]").getAttribute("aria-invalid") === "true");
+        assert.deepEqual(await marked("bobbin_cheek"), { invalid: "true", message: "Tan gruesas que no dejan lugar para bobinar entre ellas.",
+            hint: "Vacío: las de un carrete moldeado, 0,8\u00a0mm." });
+        assert.equal(await page.$eval("[name=stack]", (field) => field.getAttribute("aria-invalid")), null);
+        await fill(page, "bobbin_cheek", "");
+        // The method's rejection: which winding, and why.
         await fill(page, "secondary_current_1", "500");
         await page.waitForFunction(() => document.querySelector("[name=design_rejection]").value !== "");
         assert.equal(await page.$eval("[name=stack]", (field) => field.getAttribute("aria-invalid")), null);
@@ -181,12 +197,16 @@ browserSuite("the design section", (chromium) => {
         await page.waitForFunction(() => document.querySelector("[name=design_missing]").value !== "");
         for (const [name, value] of [["mains_voltage", "220"], ["frequency", "60"], ["secondary_voltage_2", "18"], ["secondary_current_2", "0,8"],
             ["secondary_centre_tap_2", "1"], ["secondary_centre_tap_3", "1"], ["lamination", "custom"], ["tongue", "22"],
-            ["window_width", "11"], ["window_height", "33"], ["steel", "M800-50A"], ["winding_temperature", "100"]]) await fill(page, name, value);
+            ["window_width", "11"], ["window_height", "33"], ["bobbin_wall", "1,2"], ["steel", "M800-50A"], ["winding_temperature", "100"],
+            ["ambient_temperature", "35"]]) await fill(page, name, value);
         await fill(page, "secondary_centre_tap_3", "");
         await designShown(page);
         const address = "#mains_voltage=220&frequency=60&secondary_voltage_2=18&secondary_current_2=0,8&secondary_centre_tap_2=1"
-            + "&lamination=custom&tongue=22&window_width=11&window_height=33&steel=M800-50A&winding_temperature=100";
+            + "&lamination=custom&tongue=22&window_width=11&window_height=33&bobbin_wall=1,2&steel=M800-50A&winding_temperature=100"
+            + "&ambient_temperature=35";
         await waitForAddress(page, address);
+        const shownThen = await assertShowsModule(page, ",");
+        assert.deepEqual([shownThen.design_bobbin_wall, shownThen.design_default_bobbin_wall, shownThen.design_default_ambient_temperature], ["1,2", "1,0", "25"]);
         const designed = await designOf(page);
         await view.close();
 
@@ -197,8 +217,8 @@ browserSuite("the design section", (chromium) => {
         // the person; fields of a page before the design are left alone.
         await again.page.evaluate(() => { location.hash = "#mains_voltage=220&secondary_voltage_2=18&secondary_current_2=0,8&regulation=5"; });
         await again.page.waitForFunction(() => document.querySelector("[name=lamination]").value === "auto");
-        assert.deepEqual(await Promise.all(["frequency", "secondary_centre_tap_2", "steel", "winding_temperature", "tongue"]
-            .map((name) => valueOf(again.page, name))), ["50", "", "M400-50A", "", ""]);
+        assert.deepEqual(await Promise.all(["frequency", "secondary_centre_tap_2", "steel", "winding_temperature", "tongue", "bobbin_wall",
+            "ambient_temperature"].map((name) => valueOf(again.page, name))), ["50", "", "M400-50A", "", "", "", ""]);
         await designShown(again.page);
         await assertShowsModule(again.page, ",");
         await again.close();
