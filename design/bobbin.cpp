@@ -74,18 +74,19 @@ Layout lay_out(const Bobbin& bobbin, std::span<const Winding> windings, double T
         out.b = layers * wire.D + (layers - 1.0) * out.t_il;
         out.ins = j == 0 ? t_ps : j + 1 == windings.size() ? t_out : t_ss;
 
+        out.build = kb_build * out.b;
         out.r_s = kb_build * laid;
         out.r_m = out.r_s + kb_build * out.b / 2.0;
         laid += out.b + out.ins;
+        out.build_after = kb_build * laid;
 
         // The tube's rectangle offset outwards by the mean radius.
         out.MLT = bobbin.P0 + 2.0 * std::numbers::pi * out.r_m;
         out.l_w = static_cast<double>(winding.N) * out.MLT / 1000.0;
         out.l = out.l_w + lead_allowance * (2.0 + (winding.ct ? 2.0 : 0.0));
         out.wire_to_buy = wire.n * out.l;
-        const double strand_area = std::numbers::pi * wire.d * wire.d / 4.0;
-        out.copper_mass = wire.n * out.l * 1000.0 * strand_area * copper_density / 1000.0;
-        const double copper = wire.n * strand_area;
+        out.copper_mass = copper_mass(wire, out.l);
+        const double copper = wire.n * (std::numbers::pi * wire.d * wire.d / 4.0);
         out.R20 = rho(20.0) * out.l_w / copper;
         out.R_hot = rho(T_winding) * out.l_w / copper;
     }

@@ -44,8 +44,10 @@ struct Winding_layout {
     double U;            // V between the ends of two adjacent layers
     double t_il;         // film between layers, mm; 0 for none
     double b;            // build, mm
+    double build;        // build bulged (kb_build b), mm: what the coil measures across its flat side
     double ins;          // insulation wound over it, mm
     double r_s;          // start radius from the tube, bulged, mm
+    double build_after;  // from the tube to over its insulation, bulged, mm: the next one's r_s
     double r_m;          // mean radius, mm
     double MLT;          // mean turn, mm
     double l_w;          // wound length, m
