@@ -48,6 +48,13 @@ Bobbin bobbin(const Core_geometry& core, double tw, double tc)
 Layout lay_out(const Bobbin& bobbin, std::span<const Winding> windings, double T_winding)
 {
     Layout layout{};
+    lay_out(bobbin, windings, T_winding, layout);
+    return layout;
+}
+
+void lay_out(const Bobbin& bobbin, std::span<const Winding> windings, double T_winding, Layout& layout)
+{
+    layout.no_turn_fits.reset();
     // Each winding's build with the insulation over it, from the tube out,
     // before the bulge factor.
     double laid = 0.0;
@@ -62,7 +69,7 @@ Layout lay_out(const Bobbin& bobbin, std::span<const Winding> windings, double T
         out.tpl = static_cast<int>(floor_eps(out.tpl_exact));
         if (out.tpl <= 0) {
             layout.no_turn_fits = j;
-            return layout;
+            return;
         }
         out.layers = (winding.N + out.tpl - 1) / out.tpl;
         const auto layers = static_cast<double>(out.layers);
@@ -93,7 +100,6 @@ Layout lay_out(const Bobbin& bobbin, std::span<const Winding> windings, double T
     layout.B_tot = kb_build * laid;
     layout.margin = bobbin.R - layout.B_tot;
     layout.fits = at_least(layout.margin, 0.0);
-    return layout;
 }
 
 }  // namespace design

@@ -76,4 +76,8 @@ struct Layout {
 // degrees C.
 Layout lay_out(const Bobbin& bobbin, std::span<const Winding> windings, double T_winding);
 
+// The same into `layout`, in place, where a design lays its windings out
+// pass after pass: only the windings laid out are written.
+void lay_out(const Bobbin& bobbin, std::span<const Winding> windings, double T_winding, Layout& layout);
+
 }  // namespace design

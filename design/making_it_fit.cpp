@@ -22,9 +22,10 @@ Making_it_fit making_it_fit(const Design_inputs& in, const Core_geometry& core,
     if (first > J_last_step)
         return fit;
     Design_inputs step = in;
+    Design_result result{};  // each step's design in turn
     for (int k = static_cast<int>(first); k <= J_last_step; ++k) {
         step.J = k / static_cast<double>(J_steps_per_unit);
-        const Design_result result = design_on_core(step, core, lamination, Depth::compared);
+        design_on_core(step, core, lamination, Depth::compared, result);
         if (result.rejection)
             continue;
         const Transformer_design& d = result.design;

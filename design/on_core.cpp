@@ -18,11 +18,6 @@ namespace {
 
 using Turns = std::array<std::int64_t, max_secondaries>;
 
-Design_result rejected(Rejection_reason reason, std::size_t winding = 0)
-{
-    return {Rejection{reason, winding}, {}};
-}
-
 // `x` turns (already rounded) as a count, if it is one to max_turns.
 std::optional<std::int64_t> turn_count(double x)
 {
@@ -33,6 +28,17 @@ std::optional<std::int64_t> turn_count(double x)
 
 // A centre-tapped winding has an even number of turns.
 std::int64_t even_for_tap(std::int64_t N, bool ct) { return ct && N % 2 != 0 ? N + 1 : N; }
+
+// A winding of the final state, and the wire to cut and to buy for it.
+// Written member by member, with no temporary to copy: a recompute makes
+// up to some 150 designs.
+void final_winding(Winding_design& w, std::int64_t N, const Wire_choice& wire, const Winding_layout& layout)
+{
+    w.N = N;
+    w.wire = wire;
+    w.layout = layout;
+    w.order = wire_order(wire, layout.l);
+}
 
 // The state of one pass with secondary turns `N2`: the primary current and
 // its wire, every winding laid out, the volts per turn under load.
@@ -55,15 +61,21 @@ struct Secondary_windings {
 
 class Core_design {
 public:
+    // The windings to lay out, each secondary with its wire, chosen once.
     Core_design(const Design_inputs& inputs, const Transformer_design& design,
                 const Secondary_windings& windings)
             : in(inputs), d(design), secondaries(windings)
     {
+        laid[0] = {d.N1, {}, in.V1, false};
+        for (std::size_t k = 0; k < in.secondary_count; ++k)
+            laid[k + 1] = {0, secondaries.wire[k], 0.0, secondaries.ct[k]};
     }
 
-    Pass pass(const Turns& N2) const
+    // Into `p`, in place: a pass is made many times a design, and its
+    // layout is the largest part of it.
+    void pass(const Turns& N2, Pass& p)
     {
-        Pass p{};
+        p.rejection.reset();
         const std::size_t count = in.secondary_count;
         double ampere_turns = 0.0;
         for (std::size_t k = 0; k < count; ++k)
@@ -74,22 +86,21 @@ public:
         const auto primary_wire = select_wire(p.I1, d.J);
         if (!primary_wire) {
             p.rejection = Rejection{Rejection_reason::too_many_strands, 0};
-            return p;
+            return;
         }
         p.primary_wire = *primary_wire;
 
-        std::array<Winding, max_windings> windings{};
-        windings[0] = {d.N1, p.primary_wire, in.V1, false};
-        for (std::size_t k = 0; k < count; ++k)
-            windings[k + 1] = {N2[k], secondaries.wire[k], in.V1 * static_cast<double>(N2[k]) / N1,
-                               secondaries.ct[k]};
-        p.layout = lay_out(d.bobbin, std::span(windings).first(count + 1), in.T_winding);
+        laid[0].wire = p.primary_wire;
+        for (std::size_t k = 0; k < count; ++k) {
+            laid[k + 1].N = N2[k];
+            laid[k + 1].Vw = in.V1 * static_cast<double>(N2[k]) / N1;
+        }
+        lay_out(d.bobbin, std::span(laid).first(count + 1), in.T_winding, p.layout);
         if (p.layout.no_turn_fits) {
             p.rejection = Rejection{Rejection_reason::no_turn_fits_a_layer, *p.layout.no_turn_fits};
-            return p;
+            return;
         }
         p.e = (in.V1 - p.I1L * p.layout.windings[0].R_hot) / N1;
-        return p;
     }
 
     // Secondary k's full-load voltage in pass `p`, with N2k turns.
@@ -102,13 +113,14 @@ public:
 
     // Whether secondary k, a turn lower (two with a centre tap) and every
     // winding laid out afresh, misses its voltage.
-    bool minimal(const Turns& N2, std::size_t k) const
+    bool minimal(const Turns& N2, std::size_t k)
     {
         Turns fewer = N2;
         fewer[k] -= secondaries.ct[k] ? 2 : 1;
         if (fewer[k] < 1)
             return true;
-        const Pass p = pass(fewer);
+        Pass p;
+        pass(fewer, p);
         return p.rejection || below(V_fl(p, k, fewer[k]), secondaries.rating[k].V);
     }
 
@@ -116,6 +128,7 @@ private:
     const Design_inputs& in;
     const Transformer_design& d;
     const Secondary_windings& secondaries;
+    std::array<Winding, max_windings> laid;
 };
 
 }  // namespace
@@ -124,6 +137,17 @@ Design_result design_on_core(const Design_inputs& in, const Core_geometry& core,
                              std::optional<std::size_t> lamination, Depth depth)
 {
     Design_result result{};
+    design_on_core(in, core, lamination, depth, result);
+    return result;
+}
+
+void design_on_core(const Design_inputs& in, const Core_geometry& core, std::optional<std::size_t> lamination,
+                    Depth depth, Design_result& result)
+{
+    const auto reject = [&result](Rejection_reason reason, std::size_t winding = 0) {
+        result.rejection = Rejection{reason, winding};
+    };
+    result.rejection.reset();
     Transformer_design& d = result.design;
     const Steel& steel = steels()[in.steel];
     d.lamination = lamination;
@@ -148,13 +172,14 @@ Design_result design_on_core(const Design_inputs& in, const Core_geometry& core,
         d.tpv = N_t / V_t;
         d.N1_exact = in.V1 * N_t / V_t;
     } else {
+        d.test.reset();
         d.B = in.B.value_or(steel.B_default);
         d.tpv = 1.0 / (K * in.f * d.B * Ae);
         d.N1_exact = in.V1 * d.tpv;
     }
     const auto N1 = turn_count(ceil_eps(d.N1_exact));
     if (!N1)
-        return rejected(Rejection_reason::turns_out_of_range, 0);
+        return reject(Rejection_reason::turns_out_of_range, 0);
     d.N1 = *N1;
     d.B_act = in.V1 / (K * in.f * static_cast<double>(d.N1) * Ae);
     d.p = specific_loss(steel, d.B_act, in.f);
@@ -171,39 +196,41 @@ Design_result design_on_core(const Design_inputs& in, const Core_geometry& core,
         windings.ct[k] = tapped(secondaries[k]);
         const auto wire = select_wire(windings.rating[k].I, d.J);
         if (!wire)
-            return rejected(Rejection_reason::too_many_strands, k + 1);
+            return reject(Rejection_reason::too_many_strands, k + 1);
         windings.wire[k] = *wire;
     }
     for (std::size_t k = 0; k < secondaries.size(); ++k) {
         const auto ideal = turn_count(ceil_eps(windings.rating[k].V * static_cast<double>(d.N1) / in.V1));
         if (!ideal)
-            return rejected(Rejection_reason::turns_out_of_range, k + 1);
+            return reject(Rejection_reason::turns_out_of_range, k + 1);
         N2[k] = even_for_tap(*ideal, windings.ct[k]);
     }
 
     // The turns never decrease, and stop where each secondary reaches its
     // voltage with the drops of the state just laid out.
-    const Core_design core_design(in, d, windings);
-    Pass p{};
+    Core_design core_design(in, d, windings);
+    Pass p;
     std::array<double, max_secondaries> N_need{};
     for (d.iterations = 1;; ++d.iterations) {
         if (d.iterations > max_passes)
-            return rejected(Rejection_reason::no_convergence);
+            return reject(Rejection_reason::no_convergence);
         d.N2_history[d.iterations - 1] = N2;
-        p = core_design.pass(N2);
-        if (p.rejection)
-            return {p.rejection, {}};
+        core_design.pass(N2, p);
+        if (p.rejection) {
+            result.rejection = p.rejection;
+            return;
+        }
         Turns raised = N2;
         for (std::size_t k = 0; k < secondaries.size(); ++k) {
             const Ac_rating& rating = windings.rating[k];
             const double r = p.layout.windings[k + 1].R_hot / static_cast<double>(N2[k]);
             const double volts_per_turn = p.e - rating.I * r;
             if (at_most(volts_per_turn, 0.0))
-                return rejected(Rejection_reason::resistive_drop_too_large, k + 1);
+                return reject(Rejection_reason::resistive_drop_too_large, k + 1);
             N_need[k] = rating.V / volts_per_turn;
             const double required = ceil_eps(N_need[k]);
             if (!(required <= static_cast<double>(max_turns)))
-                return rejected(Rejection_reason::turns_out_of_range, k + 1);
+                return reject(Rejection_reason::turns_out_of_range, k + 1);
             const auto req = even_for_tap(static_cast<std::int64_t>(required), windings.ct[k]);
             raised[k] = std::max(N2[k], req);
         }
@@ -216,8 +243,7 @@ Design_result design_on_core(const Design_inputs& in, const Core_geometry& core,
     d.I1L = p.I1L;
     d.I1 = p.I1;
     d.e = p.e;
-    d.primary = {d.N1, p.primary_wire, p.layout.windings[0]};
-    d.primary.order = wire_order(d.primary.wire, d.primary.layout.l);
+    final_winding(d.primary, d.N1, p.primary_wire, p.layout.windings[0]);
     const double R1 = d.primary.layout.R_hot;
     d.primary_P_cu = d.I1L * d.I1L * R1;
     d.secondary_count = secondaries.size();
@@ -228,15 +254,13 @@ Design_result design_on_core(const Design_inputs& in, const Core_geometry& core,
     for (std::size_t k = 0; k < secondaries.size(); ++k) {
         const Ac_rating& rating = windings.rating[k];
         Secondary_design& out = d.secondaries[k];
-        out.winding = {N2[k], windings.wire[k], p.layout.windings[k + 1]};
-        out.winding.order = wire_order(out.winding.wire, out.winding.layout.l);
+        final_winding(out.winding, N2[k], windings.wire[k], p.layout.windings[k + 1]);
         out.N_need = N_need[k];
         out.tap = windings.ct[k] ? N2[k] / 2 : 0;
-        if (out.tap != 0) {
-            const Tap_position tap = tap_position(out.tap, out.winding.layout.tpl);
-            out.tap_layer = tap.layer;
-            out.tap_layer_turn = tap.turn;
-        }
+        const Tap_position tap =
+            out.tap != 0 ? tap_position(out.tap, out.winding.layout.tpl) : Tap_position{0, 0};
+        out.tap_layer = tap.layer;
+        out.tap_layer_turn = tap.turn;
         out.V_fl = core_design.V_fl(p, k, N2[k]);
         out.V_nl = in.V1 * static_cast<double>(N2[k]) / static_cast<double>(d.N1);
         out.regulation = (out.V_nl - out.V_fl) / out.V_fl * 100.0;
@@ -274,7 +298,6 @@ Design_result design_on_core(const Design_inputs& in, const Core_geometry& core,
     d.warnings.does_not_fit = !d.fits;
     if (depth == Depth::full)
         d.nearest = nearest_decisions(d);
-    return result;
 }
 
 double design_current_density(const Design_inputs& in, const Core_figures& figures)

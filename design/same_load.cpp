@@ -32,7 +32,8 @@ const Lamination_run& Same_load::on(std::size_t row)
         const Lamination& lamination = laminations()[row];
         in.core.lamination = row;
         in.core.S = lamination.a;
-        run = run_of(design_on_core(in, lamination_core(lamination, lamination.a), row, Depth::compared));
+        design_on_core(in, lamination_core(lamination, lamination.a), row, Depth::compared, scratch);
+        run = run_of(scratch);
     }
     return *run;
 }

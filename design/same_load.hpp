@@ -53,6 +53,7 @@ private:
     Design_inputs in;
     std::array<std::optional<Lamination_run>, lamination_count> runs{};
     std::optional<std::size_t> design_row;
+    Design_result scratch{};  // each lamination's design in turn
 };
 
 }  // namespace design
