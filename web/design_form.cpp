@@ -268,6 +268,11 @@ const char* fault_message(Design_input input, Input_fault fault)
         return input == Design_input::window_width
                    ? "Tan estrecha que no deja lugar al carrete y sus holguras."
                    : "Tan corta que no deja lugar a las alas del carrete.";
+    case Input_fault::not_whole:
+    case Input_fault::missing:
+    case Input_fault::needs_given_core:
+    case Input_fault::needs_centre_tap:
+        break;  // inputs the page does not yet have
     }
     return "";
 }
@@ -306,9 +311,14 @@ Field* field_of(Design_input input, std::size_t k)
     case Design_input::T_winding:
         return &winding_temperature;
     case Design_input::secondary_count:
+    case Design_input::secondary_load:
+    case Design_input::secondary_centre_tap:
     case Design_input::T_ambient:
     case Design_input::bobbin_wall:
     case Design_input::bobbin_cheek:
+    case Design_input::insulation_class:
+    case Design_input::test_turns:
+    case Design_input::test_voltage:
         break;
     }
     return nullptr;
