@@ -67,4 +67,15 @@ inline Design_inputs with_B_J(Design_inputs in, double B, double J)
 // EI-48 stacked 28 mm, every default.
 inline Design_inputs worked_example() { return on("EI-48", 28, 230, 50, {{12, 1, false}}); }
 
+// A secondary that feeds a rectifier and a capacitor: `V` the DC volts
+// wanted at full load, `I` the DC amperes; its centre tap not said.
+inline Secondary rectified(double V, double I, Load load) { return {V, I, {}, load}; }
+
+// The method's example of a rectified load: 230 V 50 Hz to 24 V DC 2 A
+// through a bridge into a capacitor, on EI-84 stacked 28 mm.
+inline Design_inputs rectified_example()
+{
+    return on("EI-84", 28, 230, 50, {rectified(24, 2, Load::bridge)});
+}
+
 }  // namespace design
