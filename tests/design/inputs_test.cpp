@@ -38,6 +38,26 @@ void to_custom(Design_inputs& in, Core_geometry core)
     in.core.custom = core;
 }
 
+// The change made to the worked example, refused by `validate` as the case
+// says, and by the design with it: no design, and no suggestion either.
+void expect_refused(const Invalid_case& c)
+{
+    Design_inputs in = worked_example();
+    c.change(in);
+    const auto rejection = validate(in);
+    ASSERT_TRUE(rejection) << c.name;
+    EXPECT_EQ(rejection->reason, Rejection_reason::invalid_input) << c.name;
+    EXPECT_EQ(rejection->input, c.input) << c.name;
+    EXPECT_EQ(rejection->fault, c.fault) << c.name;
+    EXPECT_EQ(rejection->winding, c.winding) << c.name;
+    const Design_result result = design_transformer(in);
+    ASSERT_TRUE(result.rejection) << c.name;
+    EXPECT_EQ(result.rejection->input, c.input) << c.name;
+    EXPECT_FALSE(result.fit) << c.name;
+    EXPECT_EQ(result.alternative_count, 0u) << c.name;
+    EXPECT_EQ(result.nearest_all_count, 0u) << c.name;
+}
+
 TEST(Validate, NamesTheFirstInputAtFaultAndWhy)
 {
     using I = Design_input;
@@ -120,19 +140,8 @@ TEST(Validate, NamesTheFirstInputAtFaultAndWhy)
         {"cheeks filling the window", [](Design_inputs& in) { in.bobbin_cheek = 11.75; }, I::bobbin_cheek,
          F::no_room},
     };
-    for (const Invalid_case& c : cases) {
-        Design_inputs in = worked_example();
-        c.change(in);
-        const auto rejection = validate(in);
-        ASSERT_TRUE(rejection) << c.name;
-        EXPECT_EQ(rejection->reason, Rejection_reason::invalid_input) << c.name;
-        EXPECT_EQ(rejection->input, c.input) << c.name;
-        EXPECT_EQ(rejection->fault, c.fault) << c.name;
-        EXPECT_EQ(rejection->winding, c.winding) << c.name;
-        const Design_result result = design_transformer(in);
-        ASSERT_TRUE(result.rejection) << c.name;
-        EXPECT_EQ(result.rejection->input, c.input) << c.name;
-    }
+    for (const Invalid_case& c : cases)
+        expect_refused(c);
 }
 
 TEST(Validate, AcceptsTheEdgesOfEachRange)
@@ -250,23 +259,8 @@ TEST(Validate, NamesTheFirstNewInputAtFaultAndWhy)
          },
          I::test_turns, F::needs_given_core},
     };
-    for (const Invalid_case& c : cases) {
-        Design_inputs in = worked_example();
-        c.change(in);
-        const auto rejection = validate(in);
-        ASSERT_TRUE(rejection) << c.name;
-        EXPECT_EQ(rejection->reason, Rejection_reason::invalid_input) << c.name;
-        EXPECT_EQ(rejection->input, c.input) << c.name;
-        EXPECT_EQ(rejection->fault, c.fault) << c.name;
-        EXPECT_EQ(rejection->winding, c.winding) << c.name;
-        // No design, and no suggestion either.
-        const Design_result result = design_transformer(in);
-        ASSERT_TRUE(result.rejection) << c.name;
-        EXPECT_EQ(result.rejection->input, c.input) << c.name;
-        EXPECT_FALSE(result.fit) << c.name;
-        EXPECT_EQ(result.alternative_count, 0u) << c.name;
-        EXPECT_EQ(result.nearest_all_count, 0u) << c.name;
-    }
+    for (const Invalid_case& c : cases)
+        expect_refused(c);
 }
 
 TEST(Validate, AcceptsTheNewInputsAtTheirEdges)

@@ -3,24 +3,18 @@
 // primary's share of a full wave winding's current, the DC given back.
 #include "design/loads.hpp"
 
-#include <cmath>
 #include <numbers>
-#include <string>
 
 #include <gtest/gtest.h>
 
 #include "design_inputs.hpp"
+#include "tolerance.hpp"
 
 #include "design/transformer.hpp"
 
 namespace design {
 
 namespace {
-
-void expect_close(double actual, double expected, const std::string& what)
-{
-    EXPECT_NEAR(actual, expected, 1e-6 * std::fabs(expected) + 1e-9) << what;
-}
 
 TEST(AcRating, IsTheDcWantedConvertedByTheMakersRules)
 {

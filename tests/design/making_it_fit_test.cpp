@@ -3,14 +3,13 @@
 // lamination that does and the current density at which this core does;
 // for every design, the laminations around it; and the decisions of those
 // other designs nearest their boundaries.
-#include <cmath>
 #include <initializer_list>
-#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "design_inputs.hpp"
+#include "tolerance.hpp"
 
 #include "design/cores.hpp"
 #include "design/transformer.hpp"
@@ -18,11 +17,6 @@
 namespace design {
 
 namespace {
-
-void expect_close(double actual, double expected, const std::string& what)
-{
-    EXPECT_NEAR(actual, expected, 1e-6 * std::fabs(expected) + 1e-9) << what;
-}
 
 struct Fit_case {
     const char* name;

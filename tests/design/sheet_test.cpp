@@ -4,23 +4,18 @@
 // a tapped winding and the copper of every strand.
 #include "design/sheet.hpp"
 
-#include <cmath>
-#include <string>
+#include <cstdint>
 
 #include <gtest/gtest.h>
 
 #include "design_inputs.hpp"
+#include "tolerance.hpp"
 
 #include "design/transformer.hpp"
 
 namespace design {
 
 namespace {
-
-void expect_close(double actual, double expected, const std::string& what)
-{
-    EXPECT_NEAR(actual, expected, 1e-6 * std::fabs(expected) + 1e-9) << what;
-}
 
 struct Tap_case {
     std::int64_t t;

@@ -1,23 +1,17 @@
 // SPDX-License-Identifier: MIT
 // A core of unknown steel measured with a test coil (M16): the turns per
 // volt it reads, the flux density it implies, and the warnings.
-#include <cmath>
-#include <string>
 
 #include <gtest/gtest.h>
 
 #include "design_inputs.hpp"
+#include "tolerance.hpp"
 
 #include "design/transformer.hpp"
 
 namespace design {
 
 namespace {
-
-void expect_close(double actual, double expected, const std::string& what)
-{
-    EXPECT_NEAR(actual, expected, 1e-6 * std::fabs(expected) + 1e-9) << what;
-}
 
 // EI-84 x 28, a coil of 10 turns reading 2.3 V at 230 V: 23 V a turn,
 // 1000 primary turns exactly, 1.3901 T.

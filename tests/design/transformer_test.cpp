@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "design_inputs.hpp"
+#include "tolerance.hpp"
 
 #include "design/bobbin.hpp"
 #include "design/cores.hpp"
@@ -18,13 +19,6 @@
 namespace design {
 
 namespace {
-
-// Within the tolerance two implementations of the method agree to once
-// their integers agree: 1e-6 relative, 1e-9 absolute near zero.
-void expect_close(double actual, double expected, const std::string& what)
-{
-    EXPECT_NEAR(actual, expected, 1e-6 * std::fabs(expected) + 1e-9) << what;
-}
 
 struct Winding_expected {
     std::int64_t N;
