@@ -48,6 +48,13 @@ Bobbin bobbin(const Core_geometry& core, double tw, double tc)
 Layout lay_out(const Bobbin& bobbin, std::span<const Winding> windings, double T_winding)
 {
     Layout layout{};
+    lay_out(bobbin, windings, T_winding, layout);
+    return layout;
+}
+
+void lay_out(const Bobbin& bobbin, std::span<const Winding> windings, double T_winding, Layout& layout)
+{
+    layout.no_turn_fits.reset();
     // Each winding's build with the insulation over it, from the tube out,
     // before the bulge factor.
     double laid = 0.0;
@@ -62,7 +69,7 @@ Layout lay_out(const Bobbin& bobbin, std::span<const Winding> windings, double T
         out.tpl = static_cast<int>(floor_eps(out.tpl_exact));
         if (out.tpl <= 0) {
             layout.no_turn_fits = j;
-            return layout;
+            return;
         }
         out.layers = (winding.N + out.tpl - 1) / out.tpl;
         const auto layers = static_cast<double>(out.layers);
@@ -74,25 +81,25 @@ Layout lay_out(const Bobbin& bobbin, std::span<const Winding> windings, double T
         out.b = layers * wire.D + (layers - 1.0) * out.t_il;
         out.ins = j == 0 ? t_ps : j + 1 == windings.size() ? t_out : t_ss;
 
+        out.build = kb_build * out.b;
         out.r_s = kb_build * laid;
         out.r_m = out.r_s + kb_build * out.b / 2.0;
         laid += out.b + out.ins;
+        out.build_after = kb_build * laid;
 
         // The tube's rectangle offset outwards by the mean radius.
         out.MLT = bobbin.P0 + 2.0 * std::numbers::pi * out.r_m;
         out.l_w = static_cast<double>(winding.N) * out.MLT / 1000.0;
         out.l = out.l_w + lead_allowance * (2.0 + (winding.ct ? 2.0 : 0.0));
         out.wire_to_buy = wire.n * out.l;
-        const double strand_area = std::numbers::pi * wire.d * wire.d / 4.0;
-        out.copper_mass = wire.n * out.l * 1000.0 * strand_area * copper_density / 1000.0;
-        const double copper = wire.n * strand_area;
+        out.copper_mass = copper_mass(wire, out.l);
+        const double copper = wire.n * (std::numbers::pi * wire.d * wire.d / 4.0);
         out.R20 = rho(20.0) * out.l_w / copper;
         out.R_hot = rho(T_winding) * out.l_w / copper;
     }
     layout.B_tot = kb_build * laid;
     layout.margin = bobbin.R - layout.B_tot;
     layout.fits = at_least(layout.margin, 0.0);
-    return layout;
 }
 
 }  // namespace design

@@ -44,8 +44,10 @@ struct Winding_layout {
     double U;            // V between the ends of two adjacent layers
     double t_il;         // film between layers, mm; 0 for none
     double b;            // build, mm
+    double build;        // build bulged (kb_build b), mm: what the coil measures across its flat side
     double ins;          // insulation wound over it, mm
     double r_s;          // start radius from the tube, bulged, mm
+    double build_after;  // from the tube to over its insulation, bulged, mm: the next one's r_s
     double r_m;          // mean radius, mm
     double MLT;          // mean turn, mm
     double l_w;          // wound length, m
@@ -73,5 +75,9 @@ struct Layout {
 // first, the last one under the outer wrap), with copper at `T_winding`
 // degrees C.
 Layout lay_out(const Bobbin& bobbin, std::span<const Winding> windings, double T_winding);
+
+// The same into `layout`, in place, where a design lays its windings out
+// pass after pass: only the windings laid out are written.
+void lay_out(const Bobbin& bobbin, std::span<const Winding> windings, double T_winding, Layout& layout);
 
 }  // namespace design

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 namespace design {
@@ -53,5 +54,30 @@ inline constexpr double lead_allowance = 0.15;  // m per lead end
 // with Kj = 534 A/cm2 = 5.34 A/mm2 (Ap in cm4).
 inline constexpr double KJ = 5.34;
 inline constexpr double KJ_exponent = -0.12;
+
+// A rectified secondary's AC rating from the DC wanted at the capacitor
+// (ATC-Frost Magnetics' capacitor-input rules, M15): a bridge winding's
+// voltage 0.8 (V_dc + 2 V_D) and current 1.8 I_dc; a centre-tapped full
+// wave winding's 1.7 (V_dc + V_D) end to end and 1.2 I_dc in each half.
+inline constexpr double V_D = 1.0;  // V per conducting silicon diode, the rules' "+ 2" and "+ 1"
+inline constexpr double bridge_V = 0.8;
+inline constexpr double bridge_I = 1.8;
+inline constexpr double full_wave_V = 1.7;
+inline constexpr double full_wave_I = 1.2;
+inline constexpr double high_mains = 1.10;  // the mains' tolerance above nominal (IEC 60038)
+
+// Making it fit (M18): the current density scanned in steps of 1/20 A/mm2
+// up to step 200, 10 A/mm2; the alternatives from one lamination before the
+// centre row to three after it.
+inline constexpr int J_steps_per_unit = 20;
+inline constexpr int J_last_step = 200;
+inline constexpr std::size_t alternatives_before = 1;
+inline constexpr std::size_t alternatives_after = 3;
+
+// The wire to cut (M19): 10 % over the need, rounded up to 0.1 m. In
+// tenths of a metre the length with its allowance is 11 times the need in
+// metres (1.10 / 0.1), written whole so that a length on a tenth rounds
+// exactly.
+inline constexpr double cut_tenths_per_m = 11.0;
 
 }  // namespace design

@@ -11,7 +11,7 @@ namespace design {
 
 namespace {
 
-constexpr std::array<Lamination, 18> table{{
+constexpr std::array<Lamination, lamination_count> table{{
     {"EI-30", 10.0},
     {"EI-33", 11.0},
     {"EI-39", 13.0},

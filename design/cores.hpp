@@ -19,6 +19,7 @@ struct Lamination {
 
 // EI-30 to EI-150, by ascending tongue.
 std::span<const Lamination> laminations();
+inline constexpr std::size_t lamination_count = 18;
 
 // Where laminations() has the lamination of that name ("EI-48").
 std::optional<std::size_t> find_lamination(std::string_view name);

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "design/constants.hpp"
+#include "design/insulation.hpp"
+#include "design/loads.hpp"
 #include "design/steels.hpp"
 #include "design/transformer.hpp"
 
@@ -83,6 +85,29 @@ std::optional<Rejection> check_core(const Core_input& core)
     return std::nullopt;
 }
 
+// A test coil: its turns and voltage both given or neither, a whole number
+// of turns, a voltage read, and a core of its own.
+std::optional<Rejection> check_test_winding(const Design_inputs& in)
+{
+    if (!in.test_turns && !in.test_voltage)
+        return std::nullopt;
+    if (!in.test_voltage)
+        return fault(Design_input::test_voltage, Input_fault::missing);
+    if (!in.test_turns)
+        return fault(Design_input::test_turns, Input_fault::missing);
+    const double N_t = *in.test_turns;
+    if (const auto why = positive(N_t))
+        return fault(Design_input::test_turns, *why);
+    // Positive and whole: one turn or more.
+    if (N_t != std::floor(N_t))
+        return fault(Design_input::test_turns, Input_fault::not_whole);
+    if (const auto why = positive(*in.test_voltage))
+        return fault(Design_input::test_voltage, *why);
+    if (in.core.kind == Core_kind::automatic)
+        return fault(Design_input::test_turns, Input_fault::needs_given_core);
+    return std::nullopt;
+}
+
 // A window the bobbin leaves no room in: no radial room between the tube
 // and the outer leg, or no traverse between the cheeks. (Every standard
 // lamination has both with its own bobbin; the automatic core passes over
@@ -118,6 +143,12 @@ std::optional<Rejection> validate(const Design_inputs& in)
             return fault(Design_input::secondary_V, *why, k + 1);
         if (const auto why = positive(in.secondaries[k].I))
             return fault(Design_input::secondary_I, *why, k + 1);
+        const Load load = in.secondaries[k].load;
+        if (static_cast<std::size_t>(load) >= load_keys().size())
+            return fault(Design_input::secondary_load, Input_fault::not_in_table, k + 1);
+        const Centre_tap ct = in.secondaries[k].ct;
+        if (load == Load::full_wave && ct.given() && !ct)
+            return fault(Design_input::secondary_centre_tap, Input_fault::needs_centre_tap, k + 1);
     }
     if (const auto rejection = check_core(in.core))
         return rejection;
@@ -145,6 +176,10 @@ std::optional<Rejection> validate(const Design_inputs& in)
         return fault(Design_input::bobbin_wall, *why);
     if (const auto why = thickness(in.bobbin_cheek))
         return fault(Design_input::bobbin_cheek, *why);
+    if (in.insulation_class && *in.insulation_class >= insulation_classes().size())
+        return fault(Design_input::insulation_class, Input_fault::not_in_table);
+    if (const auto rejection = check_test_winding(in))
+        return rejection;
     return check_room(in);
 }
 

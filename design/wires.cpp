@@ -138,12 +138,19 @@ std::optional<Wire_choice> select_wire(double I, double J)
             return std::nullopt;
     }
     const double d_need = strand_diameter(A, n);
-    // Not past the end: d_need is at most D_MAX, a row of the table.
-    const auto wire = std::find_if(table.begin(), table.end(),
-                                   [d_need](const Enamelled_wire& w) { return at_least(w.d, d_need); });
+    // The first row not below the need, by halving (the table ascends). Not
+    // past the end: d_need is at most D_MAX, a row of the table.
+    const auto wire = std::partition_point(
+        table.begin(), table.end(), [d_need](const Enamelled_wire& w) { return !at_least(w.d, d_need); });
     const double copper = n * std::numbers::pi * wire->d * wire->d / 4.0;
     return Wire_choice{n,         static_cast<std::size_t>(wire - table.begin()), wire->d, wire->D, d_need,
                        I / copper};
+}
+
+double copper_mass(const Wire_choice& wire, double length)
+{
+    const double strand_area = std::numbers::pi * wire.d * wire.d / 4.0;  // mm2
+    return wire.n * length * 1000.0 * strand_area * copper_density / 1000.0;
 }
 
 double awg_diameter(int gauge) { return 0.127 * std::pow(92.0, (36.0 - gauge) / 39.0); }

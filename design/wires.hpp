@@ -35,6 +35,10 @@ struct Wire_choice {
 // the need. None for more than MAX_STRANDS strands.
 std::optional<Wire_choice> select_wire(double I, double J);
 
+// The bare copper of `length` m of each strand of `wire`, g (the enamel
+// adds 1 to 3 %).
+double copper_mass(const Wire_choice& wire, double length);
+
 // The American Wire Gauge: gauge n is 0.127 mm * 92^((36 - n) / 39).
 double awg_diameter(int gauge);
 

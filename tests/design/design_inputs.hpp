@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "design/cores.hpp"
+#include "design/insulation.hpp"
 #include "design/steels.hpp"
 #include "design/transformer.hpp"
 
@@ -66,5 +67,29 @@ inline Design_inputs with_B_J(Design_inputs in, double B, double J)
 // The design method's own worked example: 230 V 50 Hz to 12 V 1 A on
 // EI-48 stacked 28 mm, every default.
 inline Design_inputs worked_example() { return on("EI-48", 28, 230, 50, {{12, 1, false}}); }
+
+inline Design_inputs with_test_coil(Design_inputs in, double N_t, double V_t)
+{
+    in.test_turns = N_t;
+    in.test_voltage = V_t;
+    return in;
+}
+
+inline Design_inputs with_class(Design_inputs in, std::string_view key)
+{
+    in.insulation_class = find_insulation_class(key).value();
+    return in;
+}
+
+// A secondary that feeds a rectifier and a capacitor: `V` the DC volts
+// wanted at full load, `I` the DC amperes; its centre tap not said.
+inline Secondary rectified(double V, double I, Load load) { return {V, I, {}, load}; }
+
+// The method's example of a rectified load: 230 V 50 Hz to 24 V DC 2 A
+// through a bridge into a capacitor, on EI-84 stacked 28 mm.
+inline Design_inputs rectified_example()
+{
+    return on("EI-84", 28, 230, 50, {rectified(24, 2, Load::bridge)});
+}
 
 }  // namespace design

@@ -38,6 +38,26 @@ void to_custom(Design_inputs& in, Core_geometry core)
     in.core.custom = core;
 }
 
+// The change made to the worked example, refused by `validate` as the case
+// says, and by the design with it: no design, and no suggestion either.
+void expect_refused(const Invalid_case& c)
+{
+    Design_inputs in = worked_example();
+    c.change(in);
+    const auto rejection = validate(in);
+    ASSERT_TRUE(rejection) << c.name;
+    EXPECT_EQ(rejection->reason, Rejection_reason::invalid_input) << c.name;
+    EXPECT_EQ(rejection->input, c.input) << c.name;
+    EXPECT_EQ(rejection->fault, c.fault) << c.name;
+    EXPECT_EQ(rejection->winding, c.winding) << c.name;
+    const Design_result result = design_transformer(in);
+    ASSERT_TRUE(result.rejection) << c.name;
+    EXPECT_EQ(result.rejection->input, c.input) << c.name;
+    EXPECT_FALSE(result.fit) << c.name;
+    EXPECT_EQ(result.alternative_count, 0u) << c.name;
+    EXPECT_EQ(result.nearest_all_count, 0u) << c.name;
+}
+
 TEST(Validate, NamesTheFirstInputAtFaultAndWhy)
 {
     using I = Design_input;
@@ -120,19 +140,8 @@ TEST(Validate, NamesTheFirstInputAtFaultAndWhy)
         {"cheeks filling the window", [](Design_inputs& in) { in.bobbin_cheek = 11.75; }, I::bobbin_cheek,
          F::no_room},
     };
-    for (const Invalid_case& c : cases) {
-        Design_inputs in = worked_example();
-        c.change(in);
-        const auto rejection = validate(in);
-        ASSERT_TRUE(rejection) << c.name;
-        EXPECT_EQ(rejection->reason, Rejection_reason::invalid_input) << c.name;
-        EXPECT_EQ(rejection->input, c.input) << c.name;
-        EXPECT_EQ(rejection->fault, c.fault) << c.name;
-        EXPECT_EQ(rejection->winding, c.winding) << c.name;
-        const Design_result result = design_transformer(in);
-        ASSERT_TRUE(result.rejection) << c.name;
-        EXPECT_EQ(result.rejection->input, c.input) << c.name;
-    }
+    for (const Invalid_case& c : cases)
+        expect_refused(c);
 }
 
 TEST(Validate, AcceptsTheEdgesOfEachRange)
@@ -159,6 +168,132 @@ TEST(Validate, AcceptsTheEdgesOfEachRange)
         },
         [](Design_inputs& in) {
             in.core.custom = {nan, -1, 0, inf};
+        },
+    };
+    for (std::size_t i = 0; i < std::size(edges); ++i) {
+        Design_inputs in = worked_example();
+        edges[i](in);
+        EXPECT_FALSE(validate(in)) << i;
+    }
+}
+
+// What version 2 of the method refuses: a load or a class not in its
+// lists, a full wave winding whose tap is refused, and a test coil that is
+// not a count of turns and a voltage read together on a core of its own.
+TEST(Validate, NamesTheFirstNewInputAtFaultAndWhy)
+{
+    using I = Design_input;
+    using F = Input_fault;
+    const Invalid_case cases[] = {
+        {"no such load", [](Design_inputs& in) { in.secondaries[0].load = static_cast<Load>(3); },
+         I::secondary_load, F::not_in_table, 1},
+        {"second secondary in full wave with its tap refused",
+         [](Design_inputs& in) {
+             in.secondaries[1] = {12, 1, false, Load::full_wave};
+             in.secondary_count = 2;
+         },
+         I::secondary_centre_tap, F::needs_centre_tap, 2},
+        {"no such class", [](Design_inputs& in) { in.insulation_class = 4; }, I::insulation_class,
+         F::not_in_table},
+        {"test turns alone", [](Design_inputs& in) { in.test_turns = 10; }, I::test_voltage, F::missing},
+        {"test voltage alone", [](Design_inputs& in) { in.test_voltage = 2.3; }, I::test_turns, F::missing},
+        {"half a test turn",
+         [](Design_inputs& in) {
+             in.test_turns = 0.5;
+             in.test_voltage = 0.1;
+         },
+         I::test_turns, F::not_whole},
+        {"ten and a half test turns",
+         [](Design_inputs& in) {
+             in.test_turns = 10.5;
+             in.test_voltage = 2.3;
+         },
+         I::test_turns, F::not_whole},
+        {"no test turns",
+         [](Design_inputs& in) {
+             in.test_turns = 0;
+             in.test_voltage = 2.3;
+         },
+         I::test_turns, F::not_positive},
+        {"negative test turns",
+         [](Design_inputs& in) {
+             in.test_turns = -10;
+             in.test_voltage = 2.3;
+         },
+         I::test_turns, F::not_positive},
+        {"test turns NaN",
+         [](Design_inputs& in) {
+             in.test_turns = nan;
+             in.test_voltage = 2.3;
+         },
+         I::test_turns, F::not_finite},
+        {"test turns infinite",
+         [](Design_inputs& in) {
+             in.test_turns = inf;
+             in.test_voltage = 2.3;
+         },
+         I::test_turns, F::not_finite},
+        {"no test voltage",
+         [](Design_inputs& in) {
+             in.test_turns = 10;
+             in.test_voltage = 0;
+         },
+         I::test_voltage, F::not_positive},
+        {"negative test voltage",
+         [](Design_inputs& in) {
+             in.test_turns = 10;
+             in.test_voltage = -2.3;
+         },
+         I::test_voltage, F::not_positive},
+        {"test voltage NaN",
+         [](Design_inputs& in) {
+             in.test_turns = 10;
+             in.test_voltage = nan;
+         },
+         I::test_voltage, F::not_finite},
+        {"a test coil on the automatic core",
+         [](Design_inputs& in) {
+             in.test_turns = 10;
+             in.test_voltage = 2.3;
+             in.core.kind = Core_kind::automatic;
+         },
+         I::test_turns, F::needs_given_core},
+    };
+    for (const Invalid_case& c : cases)
+        expect_refused(c);
+}
+
+TEST(Validate, AcceptsTheNewInputsAtTheirEdges)
+{
+    const Change edges[] = {
+        // A full wave winding is centre-tapped whether its tap is asked
+        // for or not said; a bridge's may be refused.
+        [](Design_inputs& in) {
+            in.secondaries[0] = {12, 1, true, Load::full_wave};
+        },
+        [](Design_inputs& in) {
+            in.secondaries[0] = {12, 1, {}, Load::full_wave};
+        },
+        [](Design_inputs& in) {
+            in.secondaries[0] = {12, 1, false, Load::bridge};
+        },
+        [](Design_inputs& in) { in.insulation_class = 3; },
+        [](Design_inputs& in) {
+            in.test_turns = 1;
+            in.test_voltage = 1e-3;
+        },
+        [](Design_inputs& in) {
+            in.test_turns = 10;
+            in.test_voltage = 2.3;
+            to_custom(in, {20, 30, 12, 32});
+        },
+        // A tongue of 20 has a bobbin of 0.8: a window of 2.05 x 32 leaves
+        // 0.5 mm of radial room, one of 12 x 2.6 a traverse of 0.5 mm.
+        [](Design_inputs& in) {
+            to_custom(in, {20, 30, 2.05, 32});
+        },
+        [](Design_inputs& in) {
+            to_custom(in, {20, 30, 12, 2.6});
         },
     };
     for (std::size_t i = 0; i < std::size(edges); ++i) {

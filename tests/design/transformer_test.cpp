@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <span>
 #include <string>
 #include <vector>
@@ -10,19 +11,14 @@
 #include <gtest/gtest.h>
 
 #include "design_inputs.hpp"
+#include "tolerance.hpp"
 
+#include "design/bobbin.hpp"
 #include "design/cores.hpp"
 
 namespace design {
 
 namespace {
-
-// Within the tolerance two implementations of the method agree to once
-// their integers agree: 1e-6 relative, 1e-9 absolute near zero.
-void expect_close(double actual, double expected, const std::string& what)
-{
-    EXPECT_NEAR(actual, expected, 1e-6 * std::fabs(expected) + 1e-9) << what;
-}
 
 struct Winding_expected {
     std::int64_t N;
@@ -325,8 +321,6 @@ TEST(Design, RejectsWhatTheMethodCannotDesign)
     Design_inputs weak_flux = worked_example();
     weak_flux.B = 1e-9;
     const Rejection_case cases[] = {
-        {"wire wider than the traverse", custom(20, 20, 10, 2.5, 230, 50, {{12, 2, false}}),
-         Rejection_reason::no_turn_fits_a_layer, 1},
         {"secondary of 150 A", on("EI-48", 28, 230, 50, {{5, 150, false}}),
          Rejection_reason::too_many_strands, 1},
         {"primary of 12 V for 840 W", on("EI-150", 50, 12, 50, {{120, 7, false}}),
@@ -346,6 +340,46 @@ TEST(Design, RejectsWhatTheMethodCannotDesign)
         EXPECT_EQ(result.rejection->reason, c.reason) << c.name;
         EXPECT_EQ(result.rejection->winding, c.winding) << c.name;
     }
+}
+
+// A winding of which not one turn fits a layer is rejected before its
+// layers are counted. Each case is made in a child process where the
+// platform has them, so that a count made with no turn a layer (an
+// integer division by zero) fails this test alone and not the whole run.
+TEST(Design, RejectsAWireWiderThanTheTraverseBeforeCountingItsLayers)
+{
+    const Rejection_case cases[] = {
+        // A traverse of 12 - 0.5 - 1.6 = 0.4 mm: the secondary's 0.6 mm
+        // does not fit it, the primary's 0.224 mm does.
+        {"secondary's wire", custom(20, 20, 10, 2.5, 230, 50, {{12, 2, false}}),
+         Rejection_reason::no_turn_fits_a_layer, 1},
+        // A traverse of 0.05 mm: not even the primary's.
+        {"primary's wire", custom(20, 20, 10, 2.15, 230, 50, {{12, 2, false}}),
+         Rejection_reason::no_turn_fits_a_layer, 0},
+    };
+    for (const Rejection_case& c : cases) {
+        const auto rejected_so = [&c] {
+            const Design_result result = design_transformer(c.inputs);
+            return result.rejection && result.rejection->reason == c.reason
+                   && result.rejection->winding == c.winding;
+        };
+#if GTEST_HAS_DEATH_TEST
+        EXPECT_EXIT(std::exit(rejected_so() ? 0 : 1), testing::ExitedWithCode(0), "") << c.name;
+#else
+        EXPECT_TRUE(rejected_so()) << c.name;
+#endif
+    }
+    const auto layout_fails = [] {
+        // 0.649 mm at a pitch of 1.05 across a traverse of 0.5 mm.
+        const Bobbin narrow{0.8, 0.8, 0.5, 5, 100};
+        const Winding winding{10, {1, 61, 0.6, 0.649, 0.6, 1}, 10, false};
+        return lay_out(narrow, std::span(&winding, 1), 75).no_turn_fits == 0u;
+    };
+#if GTEST_HAS_DEATH_TEST
+    EXPECT_EXIT(std::exit(layout_fails() ? 0 : 1), testing::ExitedWithCode(0), "") << "a layout";
+#else
+    EXPECT_TRUE(layout_fails()) << "a layout";
+#endif
 }
 
 struct Automatic_case {

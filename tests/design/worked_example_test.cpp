@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The design method's worked example, figure by figure: each as printed
+// The design method's worked examples, figure by figure: each as printed
 // there, to the digits printed.
 #include <cstdio>
 #include <initializer_list>
@@ -9,6 +9,7 @@
 
 #include "design_inputs.hpp"
 
+#include "design/cores.hpp"
 #include "design/steels.hpp"
 #include "design/transformer.hpp"
 #include "design/wires.hpp"
@@ -173,6 +174,276 @@ TEST_F(WorkedExample, Temperature)
         {"psi", d.temperature.psi, "0.02829"},
         {"dT", d.temperature.dT, "23.7"},
     });
+}
+
+// What version 2 of the method adds to the same example: the sheet's
+// figures and the laminations around EI-48.
+TEST_F(WorkedExample, WindingSheet)
+{
+    expect_printed({
+        {"primary build", primary().layout.build, "3.010"},
+        {"secondary build", secondary().winding.layout.build, "2.666"},
+        {"primary build after", primary().layout.build_after, "3.175"},
+        {"secondary build after", secondary().winding.layout.build_after, "5.951"},
+        {"primary 11 l", primary().order.tenths_exact, "2183.06"},
+        {"secondary 11 l", secondary().winding.order.tenths_exact, "161.08"},
+        {"primary mass before rounding", primary().order.buy_mass_exact, "34.31"},
+        {"secondary mass before rounding", secondary().winding.order.buy_mass_exact, "35.47"},
+    });
+    EXPECT_EQ(primary().order.strand_length, 218.4);
+    EXPECT_EQ(primary().order.buy_length, 218.4);
+    EXPECT_EQ(primary().order.buy_mass, 35);
+    EXPECT_EQ(secondary().winding.order.strand_length, 16.2);
+    EXPECT_EQ(secondary().winding.order.buy_length, 16.2);
+    EXPECT_EQ(secondary().winding.order.buy_mass, 36);
+    EXPECT_EQ(secondary().tap_layer, 0);
+    EXPECT_FALSE(secondary().dc);
+    EXPECT_EQ(secondary().V_ac, 12);
+    EXPECT_EQ(secondary().I_ac, 1);
+}
+
+// A lamination's row of the alternatives as the method prints it: "does
+// not fit" with its margin, or its margin, efficiency (%), rise (K) and
+// mass (g); or a rejection.
+struct Printed_alternative {
+    const char* lamination;
+    double S;
+    bool fits;
+    const char* margin;
+    const char* efficiency;
+    const char* rise;
+    const char* mass;
+};
+
+void expect_alternatives(const Design_result& result, std::initializer_list<Printed_alternative> rows)
+{
+    ASSERT_EQ(result.alternative_count, rows.size());
+    std::size_t i = 0;
+    for (const Printed_alternative& row : rows) {
+        const Alternative& a = result.alternatives[i++];
+        SCOPED_TRACE(row.lamination);
+        EXPECT_STREQ(laminations()[a.lamination].name, row.lamination);
+        EXPECT_EQ(a.S, row.S);
+        EXPECT_FALSE(a.rejection);
+        EXPECT_EQ(a.fits, row.fits);
+        expect_printed({{"margin", a.margin, row.margin}});
+        if (row.efficiency)
+            expect_printed({{"efficiency", a.eta * 100, row.efficiency},
+                            {"rise", a.dT, row.rise},
+                            {"mass", a.mass, row.mass}});
+    }
+}
+
+TEST(WorkedExampleAlternatives, FromEi42ToEi60SquareStacked)
+{
+    const Design_result result = design_transformer(worked_example());
+    // It fits: nothing to make fit.
+    EXPECT_FALSE(result.fit);
+    expect_alternatives(result, {
+                                    {"EI-42", 14, false, "-11.871", nullptr, nullptr, nullptr},
+                                    {"EI-48", 16, false, "-3.758", nullptr, nullptr, nullptr},
+                                    {"EI-54", 18, true, "0.268", "76.66", "25.80", "335.7"},
+                                    {"EI-57", 19, true, "1.999", "77.74", "23.47", "372.0"},
+                                    {"EI-60", 20, true, "2.686", "79.12", "20.49", "420.7"},
+                                });
+}
+
+// The method's second example: 230 V 50 Hz to 24 V DC 2 A through a
+// bridge and a capacitor, on EI-84 x 28.
+class RectifiedExample : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        result = design_transformer(rectified_example());
+        ASSERT_FALSE(result.rejection);
+        d = result.design;
+    }
+
+    const Winding_design& primary() const { return d.primary; }
+    const Secondary_design& secondary() const { return d.secondaries[0]; }
+
+    Design_result result{};
+    Transformer_design d{};
+};
+
+TEST_F(RectifiedExample, TheWindingsAcRating)
+{
+    EXPECT_EQ(secondary().load, Load::bridge);
+    expect_printed({
+        {"V_ac", secondary().V_ac, "20.8"},
+        {"I_ac", secondary().I_ac, "3.6"},
+        {"V_ac I_ac", d.rated, "74.88"},
+    });
+    // A bridge winding has no tap unless one is asked for.
+    EXPECT_EQ(secondary().tap, 0);
+    EXPECT_EQ(secondary().tap_layer, 0);
+}
+
+TEST_F(RectifiedExample, CoreTurnsAndIronLoss)
+{
+    EXPECT_EQ(d.N1, 1070);
+    EXPECT_EQ(d.bobbin.tw, 1.0);
+    EXPECT_EQ(d.bobbin.tc, 1.0);
+    expect_printed({
+        {"Ae", d.figures.Ae, "744.8"},
+        {"Ap", d.figures.Ap, "43.7942"},
+        {"J", d.J, "3.39290"},
+        {"tpv", d.tpv, "4.649241"},
+        {"V1 tpv", d.N1_exact, "1069.3255"},
+        {"B_act", d.B_act, "1.299181"},
+        {"m_fe", d.figures.m_fe, "963.47"},
+        {"p", d.p, "3.39647"},
+        {"P_fe", d.P_fe, "3.27240"},
+        {"I_fe mA", d.I_fe * 1000, "14.2278"},
+        {"L", d.bobbin.L, "39.5"},
+        {"R", d.bobbin.R, "12.25"},
+        {"P0", d.bobbin.P0, "122.0"},
+    });
+}
+
+TEST_F(RectifiedExample, TwoPassesFromTheIdealRatio)
+{
+    EXPECT_EQ(d.iterations, 2);
+    EXPECT_EQ(d.N2_history[0][0], 97);
+    EXPECT_EQ(d.N2_history[1][0], 108);
+    // The first pass's primary current, 97 turns of 3.6 A over 1070 and
+    // the iron's, takes 0.375 mm.
+    const double first_I1 = 97 * 3.6 / 1070 + d.I_fe;
+    const auto first = select_wire(first_I1, d.J);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->d, 0.375);
+    expect_printed({{"first I1", first_I1, "0.340583"}, {"first d_need", first->d_need, "0.35750"}});
+    expect_printed({{"requirement", secondary().N_need, "107.24"}});
+}
+
+TEST_F(RectifiedExample, Windings)
+{
+    EXPECT_EQ(secondary().winding.N, 108);
+    EXPECT_EQ(secondary().winding.wire.n, 1);
+    EXPECT_EQ(secondary().winding.wire.d, 1.180);
+    EXPECT_EQ(secondary().winding.wire.D, 1.246);
+    EXPECT_EQ(secondary().winding.layout.tpl, 30);
+    EXPECT_EQ(secondary().winding.layout.layers, 4);
+    EXPECT_EQ(secondary().winding.layout.t_il, 0.0);
+    EXPECT_EQ(primary().wire.n, 1);
+    EXPECT_EQ(primary().wire.d, 0.400);
+    EXPECT_EQ(primary().wire.D, 0.439);
+    EXPECT_EQ(primary().layout.tpl, 85);
+    EXPECT_EQ(primary().layout.layers, 13);
+    EXPECT_EQ(primary().layout.t_il, 0.0);
+    expect_printed({
+        {"secondary A", 3.6 / d.J, "1.061039"},
+        {"secondary d_need", secondary().winding.wire.d_need, "1.16231"},
+        {"secondary tpl exact", secondary().winding.layout.tpl_exact, "30.19"},
+        {"I1L", d.I1L, "0.363364"},
+        {"primary I1", d.I1, "0.377592"},
+        {"primary d_need", primary().wire.d_need, "0.37643"},
+        {"primary tpl exact", primary().layout.tpl_exact, "85.69"},
+        {"primary U", primary().layout.U, "35.38"},
+        {"primary b", primary().layout.b, "5.707"},
+        {"secondary U", secondary().winding.layout.U, "11.61"},
+        {"secondary b", secondary().winding.layout.b, "4.984"},
+        {"primary MLT", primary().layout.MLT, "141.722"},
+        {"secondary MLT", secondary().winding.layout.MLT, "179.704"},
+        {"R1", primary().layout.R_hot, "25.3029"},
+        {"R1 at 20", primary().layout.R20, "20.8057"},
+        {"R2", secondary().winding.layout.R_hot, "0.372124"},
+        {"R2 at 20", secondary().winding.layout.R20, "0.305985"},
+    });
+}
+
+TEST_F(RectifiedExample, FitAndPerformance)
+{
+    EXPECT_TRUE(d.fits);
+    expect_printed({
+        {"B_tot", d.B_tot, "12.0351"},
+        {"margin", d.margin, "0.2149"},
+        {"e", d.e, "0.206361"},
+        {"V2 full load", secondary().V_fl, "20.9473"},
+        {"V2 no load", secondary().V_nl, "23.2150"},
+        {"regulation", secondary().regulation, "10.83"},
+        {"primary P_cu", d.primary_P_cu, "3.3408"},
+        {"secondary P_cu", secondary().P_cu, "4.8227"},
+        {"P_cu", d.P_cu, "8.1636"},
+        {"P_in", d.P_in, "86.846"},
+        {"P_out", d.P_out, "75.410"},
+        {"efficiency", d.eta * 100, "86.83"},
+    });
+}
+
+TEST_F(RectifiedExample, DcAtTheCapacitor)
+{
+    ASSERT_TRUE(secondary().dc);
+    expect_printed({
+        {"no load", secondary().dc->no_load, "30.831"},
+        {"no load, mains 10 % high", secondary().dc->no_load_high, "34.114"},
+        {"full load", secondary().dc->full_load, "24.184"},
+    });
+}
+
+TEST_F(RectifiedExample, TemperatureWithoutAClass)
+{
+    expect_printed({
+        {"At", d.temperature.At, "285.676"},
+        {"psi", d.temperature.psi, "0.040031"},
+        {"dT", d.temperature.dT, "31.54"},
+        {"estimate", d.temperature.T_estimate, "56.54"},
+    });
+    // Version 1's warning, at 75 degrees C: not given.
+    EXPECT_FALSE(d.warnings.hot);
+    EXPECT_FALSE(d.warnings.above_class_limit);
+    EXPECT_TRUE(d.insulation.assumed);
+    EXPECT_STREQ(insulation_classes()[d.insulation.insulation_class].key, "A");
+}
+
+TEST_F(RectifiedExample, WindingSheet)
+{
+    expect_printed({
+        {"primary build", primary().layout.build, "6.278"},
+        {"secondary build", secondary().winding.layout.build, "5.482"},
+        {"primary build after", primary().layout.build_after, "6.443"},
+        {"secondary build after", secondary().winding.layout.build_after, "12.035"},
+        {"primary per strand", primary().layout.l, "151.943"},
+        {"secondary per strand", secondary().winding.layout.l, "19.708"},
+        {"primary 11 l", primary().order.tenths_exact, "1671.37"},
+        {"secondary 11 l", secondary().winding.order.tenths_exact, "216.79"},
+        {"primary mass before rounding", primary().order.buy_mass_exact, "186.79"},
+        {"secondary mass before rounding", secondary().winding.order.buy_mass_exact, "210.97"},
+        {"primary exact need", primary().layout.copper_mass, "169.74"},
+        {"secondary exact need", secondary().winding.layout.copper_mass, "191.60"},
+    });
+    EXPECT_EQ(primary().order.strand_length, 167.2);
+    EXPECT_EQ(primary().order.buy_length, 167.2);
+    EXPECT_EQ(primary().order.buy_mass, 187);
+    EXPECT_EQ(secondary().winding.order.strand_length, 21.7);
+    EXPECT_EQ(secondary().winding.order.buy_length, 21.7);
+    EXPECT_EQ(secondary().winding.order.buy_mass, 211);
+}
+
+TEST_F(RectifiedExample, Alternatives)
+{
+    EXPECT_FALSE(result.fit);
+    expect_alternatives(result, {
+                                    {"EI-76.2", 25.4, false, "-3.920", "85.00", "38.80", "1135.9"},
+                                    {"EI-84", 28, true, "0.215", "86.83", "31.54", "1324.8"},
+                                    {"EI-96", 32, true, "4.769", "87.47", "25.83", "1743.1"},
+                                    {"EI-105", 35, true, "8.762", "86.91", "24.81", "2144.9"},
+                                    {"EI-114", 38, true, "10.448", "86.20", "23.07", "2672.5"},
+                                });
+}
+
+TEST(RectifiedExampleOnTheAutomaticCore, IsOnEi84)
+{
+    Design_inputs in = rectified_example();
+    in.core.kind = Core_kind::automatic;
+    const Design_result result = design_transformer(in);
+    ASSERT_FALSE(result.rejection);
+    ASSERT_TRUE(result.design.lamination);
+    EXPECT_STREQ(laminations()[*result.design.lamination].name, "EI-84");
+    expect_printed({{"margin", result.design.margin, "0.2149"}});
+    // The one before it misses by 3.920 mm.
+    EXPECT_STREQ(laminations()[result.alternatives[0].lamination].name, "EI-76.2");
+    expect_printed({{"EI-76.2 margin", result.alternatives[0].margin, "-3.920"}});
 }
 
 }  // namespace
