@@ -71,7 +71,7 @@ browserSuite("the page of packages on a phone", (chromium) => {
                 assert.equal((await fetch(url)).status, 200, url);
             }
         }
-        const files = new Set(links.map(([href]) => href).filter((href) => !href.startsWith("#") && href !== "../"));
+        const files = new Set(links.map(([href]) => href).filter((href) => !href.startsWith("#") && href !== "../index.html"));
         assert.deepEqual([...files].sort(), [...wholeSet, "SHA256SUMS"].sort());
         await view.close();
     });
