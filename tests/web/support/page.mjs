@@ -121,6 +121,19 @@ export async function openPage(chromium, address = "", { from = site, viewport =
     };
 }
 
+// How far the page scrolls sideways (0 where it fits its window).
+export const sideways = (page) => page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+
+// The links and controls in view that a finger may miss, less than 44 px
+// wide or high (a checkbox by its label, which the finger hits), each as
+// its name and size.
+export const smallTargets = (page) => page.evaluate(() => [...document.querySelectorAll("a, button, input, select, summary")]
+    .filter((control) => control.checkVisibility())
+    .map((control) => [control.name || control.id || control.textContent.trim(),
+        (control.type === "checkbox" ? control.closest("label") : control).getBoundingClientRect()])
+    .filter(([, { width, height }]) => width < 44 || height < 44)
+    .map(([name, { width, height }]) => `${name} ${width}x${height}`));
+
 // The dialogue's log as text, and waiting until it holds `text` (`count`
 // times, or `count` times more than `since` does).
 export const logText = (page) => page.$eval("#log", (log) => log.textContent);
