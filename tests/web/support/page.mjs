@@ -142,7 +142,8 @@ export async function waitForLog(page, text, { count = 1 } = {}) {
         await page.waitForFunction((wanted, times) => document.getElementById("log").textContent.split(wanted).length > times,
             { timeout: scaled(20_000) }, text, count);
     } catch (error) {
-        throw new Error(`the log does not show ${JSON.stringify(text)} ${count} times:\n${await logText(page)}\n${error.message}`, { cause: error });
+        const shown = await logText(page).catch(() => "(the page has no log)");
+        throw new Error(`the log does not show ${JSON.stringify(text)} ${count} times:\n${shown}\n${error.message}`, { cause: error });
     }
 }
 
