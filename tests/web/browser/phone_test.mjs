@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The page on a phone, by touch: it fits from 320 to 1280 px and at 100 to
+// The page on a phone, by touch: it fits from 320 to 1280 px and at 100 and
 // 200 % text without sideways scrolling, one to four secondaries designed,
 // every control at least 44 px square (a checkbox's label, which a finger
 // hits); a
@@ -123,7 +123,7 @@ const tapAnswer = async (page, text) => {
 };
 
 browserSuite("the page on a phone", (chromium) => {
-    it("fits from 320 to 1280 px wide with one to four secondaries and 100 to 200 % text, every control at least 44 px square", async () => {
+    it("fits from 320 to 1280 px wide with one to four secondaries at 100 and 200 % text, every control at least 44 px square", async () => {
         // What does not fit, with `count` secondaries: at every width (where
         // the page first overflowed, a range of widths was 76 px wide).
         const misfits = async (count, textSize) => {
