@@ -22,8 +22,8 @@ export function keepInView(log, answerForm) {
 
     // Whether the log follows, kept apart from where it is scrolled to:
     // a log that the window shortens is no longer at its end until it is
-    // put there again. A scroll to where the log was put is none of the
-    // person's, however late its event comes.
+    // put there again. A scroll to where this module last put the log is
+    // none of the person's, however late its event comes.
     let following = true;
     let putAt = 0;
     function follow() {
@@ -53,9 +53,11 @@ export function keepInView(log, answerForm) {
     function keepReading() {
         if (reading?.node.parentNode !== log || reading.offset >= reading.node.length) return;
         log.scrollTop += textTop(reading.node, reading.offset) - seenTop() - reading.below;
+        putAt = log.scrollTop;
     }
     log.addEventListener("scroll", () => {
-        if (following && log.scrollTop === putAt) return;
+        if (log.scrollTop === putAt) return;
+        putAt = NaN;  // the person's, from here on: even back to where the log was put
         following = log.scrollHeight - log.scrollTop - log.clientHeight < 4;
         if (!following) noteReading();
     });
