@@ -21,7 +21,7 @@ import fs from "node:fs";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 import zlib from "node:zlib";
-import { findChromium, launchChromium, puppeteer } from "../tests/web/support/chromium.mjs";
+import { findChromium, launchChromium, puppeteer, scaled } from "../tests/web/support/chromium.mjs";
 import { serveSite } from "../tests/web/support/site_server.mjs";
 
 const { PredefinedNetworkConditions } = puppeteer;
@@ -79,7 +79,7 @@ async function load(browser, url) {
     await page.goto(url, { waitUntil: "domcontentloaded" });
     let shown = {};
     for (let waited = 0; [shown.figure, shown.prompt, shown.design].includes(undefined); waited += 20) {
-        if (waited > 60000) throw new Error(`the page did not come up: ${JSON.stringify(shown)}`);
+        if (waited > scaled(60_000)) throw new Error(`the page did not come up: ${JSON.stringify(shown)}`);
         await new Promise((resolve) => setTimeout(resolve, 20));
         shown = await page.evaluate(() => window.zelpomixShown);
     }

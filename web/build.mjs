@@ -26,7 +26,7 @@ import { fileURLToPath } from "node:url";
 import { parseArgs } from "node:util";
 
 import { writeDownloadsPage } from "./downloads.mjs";
-import { contentSecurityPolicy, escapeHtml, inline, plainPage, sha256 } from "./pages.mjs";
+import { calculatorLink, contentSecurityPolicy, escapeHtml, inline, plainPage, sha256 } from "./pages.mjs";
 import { designMarkup } from "./design_markup.mjs";
 import { designTable, libraryLists } from "./design_table.mjs";
 
@@ -101,8 +101,8 @@ const manifest = {
 // What the worker keeps: every file of the site but itself and the packages.
 export const keptFiles = ["index.html", "manifest.webmanifest", "icon.svg", "icon-192.png", "icon-512.png", "sin-conexion.html"];
 
-export async function buildSite({ out, formModule, designModule, programModule, programScript, version, downloadsUrl = "descargas/",
-    homepage = "" }) {
+export async function buildSite({ out, formModule, designModule, programModule, programScript, version,
+    downloadsUrl = "descargas/index.html", homepage = "" }) {
     const script = inline(await bundle(programScript), "script");
     const style = inline(pageStyle(), "style");
     const designBytes = fs.readFileSync(designModule);
@@ -133,7 +133,7 @@ export async function buildSite({ out, formModule, designModule, programModule, 
         title: "zelpomix: sin conexión",
         style,
         body: `<h1>Sin conexión</h1>
-<p>Esta página necesita la red, y ahora no hay conexión. La <a href="../">calculadora</a>
+<p>Esta página necesita la red, y ahora no hay conexión. La ${calculatorLink}
 funciona también sin ella.</p>`,
     }));
     writeDownloadsPage(path.join(out, "descargas"), style, homepage);

@@ -8,6 +8,7 @@
 // given; a pasted row of cells (tabs or semicolons between them, line
 // breaks between rows) is given cell by cell, each at its own prompt.
 import { AnswerHistory, answersIn, cleanAnswer, cutsIntoAnswers } from "./answers.js";
+import { keepInView } from "./in_view.js";
 import { startRun } from "./program.js";
 
 // The most of the dialogue that the log holds, as a terminal keeps its last
@@ -22,16 +23,15 @@ export function startDialogue(elements, compiling, { onFirstOutput = () => {} } 
     const { log, answerForm, restartButton, restartDialog, copyButton, copyStatus } = elements;
     const answerLine = answerForm.elements.answer;
     const history = new AnswerHistory();
+    const view = keepInView(log, answerForm);
 
     // What waits to be drawn, drawn once a frame however often the program
     // writes.
     let unshown = "";
     let frame = 0;
     let shownLength = 0;
-    const atEnd = () => log.scrollHeight - log.scrollTop - log.clientHeight < 4;
     function draw() {
         frame = 0;
-        const following = atEnd();
         log.append(unshown);
         shownLength += unshown.length;
         unshown = "";
@@ -48,9 +48,7 @@ export function startDialogue(elements, compiling, { onFirstOutput = () => {} } 
                 shownLength -= excess;
             }
         }
-        // The newest line stays in view unless the person scrolled back to
-        // read.
-        if (following) log.scrollTop = log.scrollHeight;
+        view.shown();
     }
     function show(text) {
         unshown += text;
@@ -127,7 +125,7 @@ export function startDialogue(elements, compiling, { onFirstOutput = () => {} } 
         history.add(answer);
         answerLine.value = "";
         give([answer]);
-        keepAnswering();
+        view.answering();
     });
     answerLine.addEventListener("keydown", (event) => {
         if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
@@ -147,21 +145,9 @@ export function startDialogue(elements, compiling, { onFirstOutput = () => {} } 
         answerLine.value = "";
         for (const answer of answers) history.add(answer);
         give(answers);
-        keepAnswering();
+        view.answering();
     });
-    // Answering, the person sees the log and the answer line under it
-    // together, in a phone held sideways too: where either is out of view,
-    // the answer line goes to the bottom of the window, the log right above
-    // it (its height leaves room for that). Only then, so that the page
-    // stays put for whoever scrolls it while the program writes.
-    function keepAnswering() {
-        if (log.getBoundingClientRect().top < 0 || answerForm.getBoundingClientRect().bottom > innerHeight)
-            answerForm.scrollIntoView({ block: "end" });
-    }
-    answerLine.addEventListener("focus", () => {
-        log.scrollTop = log.scrollHeight;
-        keepAnswering();
-    });
+    answerLine.addEventListener("focus", () => view.answering());
     // Sending keeps the focus, and a phone's keyboard, on the answer line.
     answerForm.elements.send.addEventListener("pointerdown", (event) => event.preventDefault());
 

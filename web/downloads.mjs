@@ -6,7 +6,7 @@
 import fs from "node:fs";
 import path from "node:path";
 
-import { escapeHtml, plainPage, sha256 } from "./pages.mjs";
+import { calculatorLink, escapeHtml, plainPage, sha256 } from "./pages.mjs";
 
 // "812 bytes", "31,4 KiB", "1,2 MiB": to a tenth, with a decimal comma.
 // A size that rounds up to 1024,0 KiB is written 1,0 MiB.
@@ -265,7 +265,7 @@ export function writeDownloadsPage(dir, style, homepage = "") {
         const contents = [...parts, ["comprobar", "Comprobar lo descargado"], ["archivos", "Todos los archivos"]];
         title = `Descargar zelpomix${version ? ` ${version}` : ""}`;
         body = `<h1>${escapeHtml(title)}</h1>
-<p>El programa de la <a href="../">calculadora</a>, para usarlo en su equipo, también sin conexión. Su
+<p>El programa de la ${calculatorLink}, para usarlo en su equipo, también sin conexión. Su
 diálogo está en español. Elija su caso:</p>
 <nav aria-label="Contenido">
 <ul>
@@ -280,7 +280,7 @@ ${inEnglish(set, homepage)}`;
         body = `<h1>${title}</h1>
 <p>Todavía no se ha generado aquí ningún paquete. Se generan, desde el
 código fuente, con: <code>cmake --workflow --preset dist</code></p>
-<p>La <a href="../">calculadora</a>, en cambio, ya funciona en el navegador.</p>${projectPage(homepage)}`;
+<p>La ${calculatorLink}, en cambio, ya funciona en el navegador.</p>${projectPage(homepage)}`;
     }
     fs.mkdirSync(dir, { recursive: true });
     fs.writeFileSync(path.join(dir, "index.html"), plainPage({ title, style, body: `<div class="downloads">\n${body}\n</div>` }));

@@ -34,6 +34,10 @@ export function contentSecurityPolicy({ scripts = [], styles = [], wasm = false 
     ].join("; ");
 }
 
+// The calculator from a page one folder down: its file itself, which a
+// page opened from disk reaches too (where a folder is a listing of files).
+export const calculatorLink = "<a href=\"../index.html\">calculadora</a>";
+
 // A page of the site other than the calculator, one folder down, with the
 // page's style.
 export function plainPage({ title, body, style }) {

@@ -77,7 +77,7 @@ describe("the page of packages", () => {
         writeDownloadsPage(work, "p{}");
         const page = read("index.html");
         assert.match(page, policy);
-        assert.ok(page.includes("<a href=\"../\">calculadora</a>"));
+        assert.ok(page.includes("<a href=\"../index.html\">calculadora</a>"));
         assert.ok(page.includes("<code>cmake --workflow --preset dist</code>"));
     });
 

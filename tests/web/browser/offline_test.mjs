@@ -2,13 +2,13 @@
 // The site as a phone keeps it: installable, offline after one visit (the
 // page of packages then says it needs the network), a new version shown on
 // the next load however long the server lets a browser keep its copy, and
-// the page opened from disk working all the same.
+// the page opened from disk working all the same, its links reaching files.
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { it } from "node:test";
-import { pathToFileURL } from "node:url";
+import { fileURLToPath, pathToFileURL } from "node:url";
 import { menu, powerReport } from "../support/dialogue.mjs";
 import { answer, browserSuite, fill, openPage, site, waitForAddress, waitForLog } from "../support/page.mjs";
 
@@ -43,7 +43,7 @@ browserSuite("the site kept by a phone", (chromium) => {
         // The packages are never kept: their page says so, and leads back.
         await page.goto(new URL("descargas/", view.url).href);
         assert.match(await page.$eval("main", (main) => main.textContent), /necesita la red/u);
-        await Promise.all([page.waitForNavigation(), page.click("a[href='../']")]);
+        await Promise.all([page.waitForNavigation(), page.click("a[href='../index.html']")]);
         await waitForLog(page, menu);
         await view.close();
     });
@@ -71,7 +71,7 @@ browserSuite("the site kept by a phone", (chromium) => {
         }
     });
 
-    it("opened from disk it runs all the same, with neither manifest nor worker", async () => {
+    it("opened from disk it runs all the same, with neither manifest nor worker, and its links reach files", async () => {
         const view = await openPage(chromium, `${pathToFileURL(path.join(site, "index.html")).href}#area=10`);
         const { page } = view;
         await page.waitForFunction(() => document.querySelector("[name=power]").value === "122.449");
@@ -85,6 +85,21 @@ browserSuite("the site kept by a phone", (chromium) => {
         await page.waitForFunction(() => document.querySelector("[name=design_lamination]").value !== "");
         await waitForAddress(page, "#area=100&mains_voltage=230&secondary_voltage_1=12&secondary_current_1=1");
         assert.equal(await page.$("link[rel=manifest]"), null);
+        // From disk a folder shows as a listing of its files: each link
+        // leads to a file itself, the page of packages and back.
+        const leadToFiles = async () => {
+            for (const link of await page.$$eval("a[href]", (all) => all.map((a) => a.href))) {
+                const file = new URL(link);
+                file.hash = "";
+                assert.ok(fs.statSync(fileURLToPath(file), { throwIfNoEntry: false })?.isFile(), `${link} from ${page.url()}`);
+            }
+        };
+        await leadToFiles();
+        await Promise.all([page.waitForNavigation(), page.click("a[href^='descargas/']")]);
+        assert.match(await page.$eval("h1", (heading) => heading.textContent), /^Descargar zelpomix/u);
+        await leadToFiles();
+        await Promise.all([page.waitForNavigation(), page.click("a[href='../index.html']")]);
+        await waitForLog(page, menu);
         await view.close();
     });
 
@@ -98,7 +113,7 @@ browserSuite("the site kept by a phone", (chromium) => {
         // Before a release set is built here, the command that builds one;
         // after, its files.
         assert.match(await page.$eval("main", (main) => main.textContent), /cmake --workflow --preset dist|sha256sum -c --ignore-missing SHA256SUMS/u);
-        await Promise.all([page.waitForNavigation(), page.click("a[href='../']")]);
+        await Promise.all([page.waitForNavigation(), page.click("a[href='../index.html']")]);
         await waitForLog(page, menu);
         await view.close();
     });

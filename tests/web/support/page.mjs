@@ -6,7 +6,7 @@
 import fs from "node:fs";
 import path from "node:path";
 import { after, before, describe } from "node:test";
-import { findChromium, launchChromium } from "./chromium.mjs";
+import { findChromium, launchChromium, scaled } from "./chromium.mjs";
 import { inTree, site } from "./site.mjs";
 import { serveSite } from "./site_server.mjs";
 
@@ -19,7 +19,13 @@ export const desktop = { width: 1000, height: 900 };
 export const phone = { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
 export const landscape = { width: 844, height: 390, isMobile: true, hasTouch: true, isLandscape: true, deviceScaleFactor: 2 };
 
-export const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+// Time for the page to do something (or to show that it does not): `ms` on
+// an idle machine, longer where the time limits are (chromium.mjs).
+export const pause = (ms) => new Promise((resolve) => setTimeout(resolve, scaled(ms)));
+
+// A wait that failed, told with what it waited for (once, where one wait
+// is made of others).
+class WaitFailed extends Error {}
 
 // The servers and contexts of pages not closed by their test (one that
 // failed): closed after the suite, so that the process can end.
@@ -46,7 +52,8 @@ export function browserSuite(name, body) {
 // browser's language (navigator.language), `dark` its colour scheme,
 // `textSize` its default text size in px (16 by default; 32 is 200 %).
 // close() fails the test if the page logged an error or a warning or
-// asked for something in vain.
+// asked for something in vain; a wait (or a navigation) that fails says
+// what it waited for and those that the page has reported so far.
 export async function openPage(chromium, address = "", { from = site, viewport = desktop, language, dark = false, textSize, beforeLoad } = {}) {
     const server = address.startsWith("file:") ? null : await serveSite(from);
     const context = await chromium.browser.createBrowserContext();
@@ -74,6 +81,20 @@ export async function openPage(chromium, address = "", { from = site, viewport =
     page.on("response", (response) => {
         if (response.status() >= 400) problems.push(`${response.status()}: ${response.url()}`);
     });
+    page.setDefaultTimeout(scaled(30_000));
+    const reported = () => (problems.length > 0 ? `the page has reported:\n${problems.join("\n")}` : "the page has reported no problem");
+    for (const name of ["goto", "reload", "waitForFunction", "waitForNavigation", "waitForSelector"]) {
+        const wait = page[name].bind(page);
+        page[name] = async (...given) => {
+            try {
+                return await wait(...given);
+            } catch (error) {
+                if (error instanceof WaitFailed) throw error;
+                const what = given.map((each) => (typeof each === "function" ? String(each) : JSON.stringify(each)));
+                throw new WaitFailed(`${name}(${what.join(", ")}) failed: ${error.message}\n${reported()}`, { cause: error });
+            }
+        };
+    }
     const session = await page.createCDPSession();
     if (language) {
         await session.send("Emulation.setLocaleOverride", { locale: language });
@@ -100,15 +121,29 @@ export async function openPage(chromium, address = "", { from = site, viewport =
     };
 }
 
+// How far the page scrolls sideways (0 where it fits its window).
+export const sideways = (page) => page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+
+// The links and controls in view that a finger may miss, less than 44 px
+// wide or high (a checkbox by its label, which the finger hits), each as
+// its name and size.
+export const smallTargets = (page) => page.evaluate(() => [...document.querySelectorAll("a, button, input, select, summary")]
+    .filter((control) => control.checkVisibility())
+    .map((control) => [control.name || control.id || control.textContent.trim(),
+        (control.type === "checkbox" ? control.closest("label") : control).getBoundingClientRect()])
+    .filter(([, { width, height }]) => width < 44 || height < 44)
+    .map(([name, { width, height }]) => `${name} ${width}x${height}`));
+
 // The dialogue's log as text, and waiting until it holds `text` (`count`
 // times, or `count` times more than `since` does).
 export const logText = (page) => page.$eval("#log", (log) => log.textContent);
 export async function waitForLog(page, text, { count = 1 } = {}) {
     try {
         await page.waitForFunction((wanted, times) => document.getElementById("log").textContent.split(wanted).length > times,
-            { timeout: 20000 }, text, count);
-    } catch {
-        throw new Error(`the log does not show ${JSON.stringify(text)} ${count} times:\n${await logText(page)}`);
+            { timeout: scaled(20_000) }, text, count);
+    } catch (error) {
+        const shown = await logText(page).catch(() => "(the page has no log)");
+        throw new Error(`the log does not show ${JSON.stringify(text)} ${count} times:\n${shown}\n${error.message}`, { cause: error });
     }
 }
 
@@ -157,8 +192,8 @@ export async function listenToSummaries(page) {
 // writes it once typing pauses).
 export async function waitForAddress(page, hash) {
     try {
-        await page.waitForFunction((wanted) => location.hash === wanted, { timeout: 5000 }, hash);
-    } catch {
-        throw new Error(`the address is ${await page.evaluate(() => location.hash)}, not ${hash}`);
+        await page.waitForFunction((wanted) => location.hash === wanted, { timeout: scaled(5000) }, hash);
+    } catch (error) {
+        throw new Error(`the address is ${await page.evaluate(() => location.hash)}, not ${hash}\n${error.message}`, { cause: error });
     }
 }
