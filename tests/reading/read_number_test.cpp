@@ -246,6 +246,10 @@ TEST(ReadNumber, ReadsLongTokensExactly)
     // ties: only a non-zero digit 20000 places on decides between 1 and
     // the next float.
     const std::string midpoint = "1.00000005960464488641292746251565404236316680908203125";
+    // The same digits as one integer, brought back by the exponent: its
+    // digits past the 800 kept are integer digits, and decide as well.
+    const std::string midpoint_digits = "100000005960464488641292746251565404236316680908203125";
+    const auto back = [&](std::size_t digits) { return "e-" + std::to_string(digits - 1); };
     check({
         {join(zeros, "5"), {number(5)}},
         {join("0.", zeros, "5e20001"), {number(5)}},
@@ -254,6 +258,8 @@ TEST(ReadNumber, ReadsLongTokensExactly)
         {midpoint, {number(1.0f)}},
         {join(midpoint, zeros, "1"), {number(1.00000012f)}},
         {join(midpoint, zeros), {number(1.0f)}},
+        {join(midpoint_digits, zeros, "1", back(midpoint_digits.size() + n + 1)), {number(1.00000012f)}},
+        {join(midpoint_digits, zeros, back(midpoint_digits.size() + n)), {number(1.0f)}},
         {join("1e", zeros, "1"), {number(10)}},
         {join("1e", std::string(n, '9'), " 1e-", std::string(n, '9')), {number(inf), number(0.0f)}},
         {std::string(n, '9'), {number(inf)}},
