@@ -2,7 +2,6 @@
 #include "calculation/reports.hpp"
 
 #include "calculation/core_figures.hpp"
-#include "calculation/figure.hpp"
 #include "calculation/report_texts.hpp"
 
 namespace {
@@ -10,7 +9,7 @@ namespace {
 void write_line(Output& out, const report_texts::Line& line, float figure)
 {
     out.write(line.before);
-    out.write(format_figure(figure).view());
+    out.write_figure(figure);
     out.write(line.after);
 }
 
