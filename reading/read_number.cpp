@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "reading/read_number.hpp"
 
+#include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "reading/decimal_number.hpp"
 
@@ -10,15 +12,17 @@ static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<doubl
 
 namespace {
 
-bool is_digit(int c) { return c >= '0' && c <= '9'; }
+bool is_digit(int c) { return static_cast<unsigned int>(c - '0') < 10; }
 
 // What separates answers: the C locale's white space, so that CRLF input
 // reads as LF input, and the semicolon, which spreadsheets write between
 // the cells of a row where the comma is the decimal separator
-// ("1;3,5;0;220;12").
+// ("1;3,5;0;220;12"). All below 64: one bit each.
 bool is_separator(int c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == ';';
+    constexpr std::uint64_t separators =
+        1ULL << ' ' | 1ULL << '\t' | 1ULL << '\n' | 1ULL << '\v' | 1ULL << '\f' | 1ULL << '\r' | 1ULL << ';';
+    return static_cast<unsigned int>(c) < 64 && (separators >> c & 1) != 0;
 }
 
 // Drops the rest of the line, its end included: LF, or a CR alone (old Mac
@@ -39,10 +43,85 @@ Answer unreadable(Input& in)
     return {Answer::Kind::unreadable, 0.0f, 0.0};
 }
 
+Answer number(bool negative, double magnitude)
+{
+    const double value = negative ? -magnitude : magnitude;
+    return {Answer::Kind::number, static_cast<float>(value), value};
+}
+
+// The usual answer in one pass over the bytes at hand: a number of at most
+// 19 digits (leading zeros counted too) and an exponent of at most four,
+// which Clinger's fast path makes exact, with the two bytes after it at
+// hand as well (what may make a point, a comma or an exponent mark part of
+// it). The grammar is read_number's below, and whatever else comes (a
+// refill needed, an unreadable text, a long or far number) is left as it
+// was, unconsumed, for that general path.
+std::optional<Answer> read_short_number(Input& in)
+{
+    const char* const start = in.at_hand();
+    const char* const end = start + in.buffered();
+    const char* p = start;
+    while (p < end && is_separator(*p))
+        ++p;
+    if (end - p < 3)
+        return std::nullopt;
+    const bool negative = *p == '-';
+    if (*p == '+' || *p == '-')
+        ++p;
+
+    std::uint64_t digits = 0;  // all of them as one integer, wrapping if too many
+    const auto add_digits = [&] {
+        const char* const first = p;
+        for (; p < end && is_digit(*p); ++p)
+            digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+        return p - first;
+    };
+    const std::ptrdiff_t integer_digits = add_digits();
+    std::ptrdiff_t fraction_digits = 0;
+    if (end - p < 3)
+        return std::nullopt;
+    if (*p == '.' || (*p == ',' && integer_digits > 0 && is_digit(p[1]))) {
+        ++p;
+        fraction_digits = add_digits();
+        if (end - p < 3)
+            return std::nullopt;
+    }
+    if (integer_digits + fraction_digits == 0 || integer_digits + fraction_digits > 19)
+        return std::nullopt;
+    std::int64_t exponent = -fraction_digits;
+    if (*p == 'e' || *p == 'E') {
+        const bool has_sign = p[1] == '+' || p[1] == '-';
+        const char* const exponent_start = p + (has_sign ? 2 : 1);
+        if (is_digit(*exponent_start)) {
+            std::int64_t written = 0;
+            const char* q = exponent_start;
+            for (; q < end && is_digit(*q); ++q) {
+                if (q - exponent_start == 4)
+                    return std::nullopt;  // a long exponent
+                written = written * 10 + (*q - '0');
+            }
+            if (end - q < 2)
+                return std::nullopt;
+            exponent += p[1] == '-' ? -written : written;
+            p = q;
+        }
+    }
+    if ((*p == '.' || *p == ',') && is_digit(p[1]))
+        return std::nullopt;  // glued to a point or a comma: unreadable
+    const std::optional<double> magnitude = digits == 0 ? 0.0 : fast_double(digits, exponent);
+    if (!magnitude)
+        return std::nullopt;
+    in.advance(static_cast<std::size_t>(p - start));
+    return number(negative, *magnitude);
+}
+
 }  // namespace
 
 Answer read_number(Input& in)
 {
+    if (const std::optional<Answer> answer = read_short_number(in))
+        return *answer;
+
     int c = in.peek();
     while (is_separator(c)) {
         in.advance();
