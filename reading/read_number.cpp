@@ -2,6 +2,7 @@
 #include "reading/read_number.hpp"
 
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -49,78 +50,111 @@ Answer number(bool negative, double magnitude)
     return {Answer::Kind::number, static_cast<float>(value), value};
 }
 
-// The usual answer in one pass over the bytes at hand: a number of at most
-// 19 digits (leading zeros counted too) and an exponent of at most four,
-// which Clinger's fast path makes exact, with the two bytes after it at
-// hand as well (what may make a point, a comma or an exponent mark part of
-// it). The grammar is read_number's below, and whatever else comes (a
-// refill needed, an unreadable text, a long or far number) is left as it
-// was, unconsumed, for that general path.
-std::optional<Answer> read_short_number(Input& in)
+// The usual answer in one pass over the bytes at hand, with no check of
+// their end on the way: a number after at most 8 separators, of at most 19
+// digits (leading zeros counted too) and with an exponent of at most four,
+// which Clinger's fast path makes exact. The grammar is read_number's
+// below, and whatever else comes (a refill needed, an unreadable text, a
+// long or far number) is left as it was, unconsumed, for that general
+// path: false, and `answer` as it was.
+bool read_short_number(Input& in, Answer& answer)
 {
-    const char* const start = in.at_hand();
-    const char* const end = start + in.buffered();
+    // The scan reads at most 39 bytes from its start (8 separators, a sign,
+    // 19 digits and the 20th that stops it, a point, a mark, its sign, 4
+    // exponent digits and the 5th, and 2 after those). Near the end of
+    // what is at hand it reads a copy padded with NULs, which no number
+    // holds, and takes a number only if it and the 3 bytes after it that
+    // decide where it ends (a mark, its sign, a digit) are all at hand.
+    constexpr std::size_t reach = 64;
+    const std::size_t at_hand = in.buffered();
+    char padded[reach];
+    const char* start = in.at_hand();
+    if (at_hand < reach) {
+        std::memcpy(padded, start, at_hand);
+        std::memset(padded + at_hand, 0, reach - at_hand);
+        start = padded;
+    }
     const char* p = start;
-    while (p < end && is_separator(*p))
-        ++p;
-    if (end - p < 3)
-        return std::nullopt;
+    for (int separators = 0; is_separator(*p); ++p)
+        if (++separators > 8)
+            return false;
+    // One digit and a separator, as the menu and the turns question are
+    // answered: nothing more to look at.
+    if (is_digit(p[0]) && is_separator(p[1])) {
+        const auto taken = static_cast<std::size_t>(p + 1 - start);
+        if (taken + 1 > at_hand)
+            return false;
+        in.advance(taken);
+        answer = number(false, p[0] - '0');
+        return true;
+    }
     const bool negative = *p == '-';
     if (*p == '+' || *p == '-')
         ++p;
 
-    std::uint64_t digits = 0;  // all of them as one integer, wrapping if too many
+    constexpr int most_digits = 19;  // as one integer below 10^19 < 2^64
+    std::uint64_t digits = 0;
+    int count = 0;
     const auto add_digits = [&] {
         const char* const first = p;
-        for (; p < end && is_digit(*p); ++p)
-            digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
-        return p - first;
+        for (; is_digit(p[0]) && is_digit(p[1]); p += 2) {  // two at a time
+            if ((count += 2) > most_digits)
+                return false;
+            digits = digits * 100 + static_cast<std::uint64_t>((p[0] - '0') * 10 + (p[1] - '0'));
+        }
+        if (is_digit(*p)) {
+            if (++count > most_digits)
+                return false;
+            digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
+        }
+        return p != first;
     };
-    const std::ptrdiff_t integer_digits = add_digits();
-    std::ptrdiff_t fraction_digits = 0;
-    if (end - p < 3)
-        return std::nullopt;
-    if (*p == '.' || (*p == ',' && integer_digits > 0 && is_digit(p[1]))) {
-        ++p;
-        fraction_digits = add_digits();
-        if (end - p < 3)
-            return std::nullopt;
+    const bool integer_digits = add_digits();
+    if (count > most_digits)
+        return false;
+    std::int64_t exponent = 0;
+    if (*p == '.' || (*p == ',' && integer_digits && is_digit(p[1]))) {
+        const char* const point = ++p;
+        if (!add_digits() && (count > most_digits || !integer_digits))
+            return false;
+        exponent = point - p;
+    } else if (!integer_digits) {
+        return false;
     }
-    if (integer_digits + fraction_digits == 0 || integer_digits + fraction_digits > 19)
-        return std::nullopt;
-    std::int64_t exponent = -fraction_digits;
     if (*p == 'e' || *p == 'E') {
         const bool has_sign = p[1] == '+' || p[1] == '-';
-        const char* const exponent_start = p + (has_sign ? 2 : 1);
-        if (is_digit(*exponent_start)) {
+        const char* q = p + (has_sign ? 2 : 1);
+        if (is_digit(*q)) {
+            const char* const exponent_start = q;
             std::int64_t written = 0;
-            const char* q = exponent_start;
-            for (; q < end && is_digit(*q); ++q) {
+            for (; is_digit(*q); ++q) {
                 if (q - exponent_start == 4)
-                    return std::nullopt;  // a long exponent
+                    return false;  // a long exponent
                 written = written * 10 + (*q - '0');
             }
-            if (end - q < 2)
-                return std::nullopt;
             exponent += p[1] == '-' ? -written : written;
             p = q;
         }
     }
     if ((*p == '.' || *p == ',') && is_digit(p[1]))
-        return std::nullopt;  // glued to a point or a comma: unreadable
+        return false;  // glued to a point or a comma: unreadable
+    const auto taken = static_cast<std::size_t>(p - start);
+    if (taken + 3 > at_hand)
+        return false;
     const std::optional<double> magnitude = digits == 0 ? 0.0 : fast_double(digits, exponent);
     if (!magnitude)
-        return std::nullopt;
-    in.advance(static_cast<std::size_t>(p - start));
-    return number(negative, *magnitude);
+        return false;
+    in.advance(taken);
+    answer = number(negative, *magnitude);
+    return true;
 }
 
 }  // namespace
 
 Answer read_number(Input& in)
 {
-    if (const std::optional<Answer> answer = read_short_number(in))
-        return *answer;
+    if (Answer answer; read_short_number(in, answer))
+        return answer;
 
     int c = in.peek();
     while (is_separator(c)) {
