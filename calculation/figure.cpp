@@ -144,12 +144,18 @@ constexpr auto two_digits = [] {
 // bytes at a time, and what lands past the figure's end is left there.
 char* write_rounded(char* out, Rounded rounded)
 {
+    // The six digits two at a time, from digits / 10^4 in 32.32 fixed
+    // point: y = digits * ceil(2^32 / 10^4) is above the exact quotient by
+    // less than 10^6 * 0.271 / 2^32 < 6.4e-5, while its fraction is a
+    // multiple of 10^-4: the integer part is the first two digits, and
+    // the fraction times 100, twice, gives the next two each time (the
+    // excess grows to 0.0064, then 0.64, short of the next integer).
     char digits[16] = {};  // the six, and what an 8-byte move from any of them reads
-    const std::uint32_t d = rounded.digits;
-    const std::uint32_t last_four = d % 10'000;
-    std::memcpy(digits, &two_digits[2 * (d / 10'000)], 2);
-    std::memcpy(digits + 2, &two_digits[2 * (last_four / 100)], 2);
-    std::memcpy(digits + 4, &two_digits[2 * (last_four % 100)], 2);
+    std::uint64_t y = std::uint64_t{rounded.digits} * 429'497;
+    for (int i = 0; i < significant_digits; i += 2) {
+        std::memcpy(digits + i, &two_digits[2 * (y >> 32)], 2);
+        y = (y & 0xFFFF'FFFF) * 100;
+    }
     int count = significant_digits;
     while (digits[count - 1] == '0')  // the first digit is not 0
         --count;
