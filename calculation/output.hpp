@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "calculation/figure.hpp"
@@ -18,3 +20,16 @@ public:
 protected:
     ~Output() = default;
 };
+
+// Texts that are always written one right after the other, joined into one
+// at compile time: one copy where there would be two or more.
+template <const std::string_view&... texts>
+inline constexpr auto joined_characters = [] {
+    std::array<char, (texts.size() + ...)> characters{};
+    char* out = characters.data();
+    ((out = std::copy(texts.begin(), texts.end(), out)), ...);
+    return characters;
+}();
+template <const std::string_view&... texts>
+inline constexpr std::string_view joined{joined_characters<texts...>.data(),
+                                         joined_characters<texts...>.size()};
