@@ -86,6 +86,15 @@ struct Rounded {
 //     127: below 2^128, and 10^-scale <= 10^33 < 2^110.
 // Either way the denominator, taken ten times once, and twice the
 // remainder below it stay under 2^50 in 64 bits and 2^114 in 128.
+//
+// Digits rounded up to 10^6 are 10^5, a place higher.
+Rounded carried(std::uint64_t quotient, int leading)
+{
+    if (quotient == beyond_rounded)
+        return {static_cast<std::uint32_t>(lowest_rounded), leading + 1};
+    return {static_cast<std::uint32_t>(quotient), leading};
+}
+
 template <typename Integers>
 Rounded round_exactly(std::uint32_t mantissa, int binary_exponent, int leading)
 {
@@ -99,6 +108,15 @@ Rounded round_exactly(std::uint32_t mantissa, int binary_exponent, int leading)
         const U numerator = U(mantissa) * Integers::fives[static_cast<std::size_t>(scale)];
         const U whole = numerator >> shift;
         quotient = static_cast<std::uint64_t>(whole);
+        if (quotient < beyond_rounded) {
+            // Half a unit added, less one unless the quotient is odd,
+            // carries into it exactly when the remainder is above half,
+            // or half and the quotient odd. (It stays below 2^64: 2^63.5
+            // + 2^44.)
+            const U half = U(1) << (shift - 1);
+            return carried(static_cast<std::uint64_t>((numerator + half - U(1 - quotient % 2)) >> shift),
+                           leading);
+        }
         remainder = numerator - (whole << shift);
         denominator = U(1) << shift;
     } else {
@@ -122,11 +140,7 @@ Rounded round_exactly(std::uint32_t mantissa, int binary_exponent, int leading)
     const U twice_remainder = remainder << 1;
     if (twice_remainder > denominator || (twice_remainder == denominator && quotient % 2 == 1))
         ++quotient;
-    if (quotient == beyond_rounded) {
-        quotient = lowest_rounded;
-        ++leading;
-    }
-    return {static_cast<std::uint32_t>(quotient), leading};
+    return carried(quotient, leading);
 }
 
 // "00" to "99".
@@ -201,22 +215,20 @@ char* write_figure(char* out, float value)
         *out++ = '-';
     const std::uint32_t biased_exponent = bits >> 23 & 0xFF;
     std::uint32_t mantissa = bits & 0x7F'FFFF;
-    if (biased_exponent == 0xFF) {
-        const std::string_view word = mantissa != 0 ? "NaN" : "Infinity";
-        std::memcpy(out, word.data(), word.size());
-        return out + word.size();
-    }
-    if (biased_exponent == 0 && mantissa == 0) {
-        *out = '0';
-        return out + 1;
-    }
     // value = mantissa * 2^binary_exponent, in [2^k, 2^(k+1)).
     int binary_exponent;
     int k;
-    if (biased_exponent != 0) {
+    if (biased_exponent - 1 < 0xFE) {  // 1 to 254: a normal float
         mantissa |= 0x80'0000;
         binary_exponent = static_cast<int>(biased_exponent) - 150;
         k = binary_exponent + 23;
+    } else if (biased_exponent == 0xFF) {
+        const std::string_view word = mantissa != 0 ? "NaN" : "Infinity";
+        std::memcpy(out, word.data(), word.size());
+        return out + word.size();
+    } else if (mantissa == 0) {
+        *out = '0';
+        return out + 1;
     } else {  // a subnormal
         binary_exponent = -149;
         k = static_cast<int>(std::bit_width(mantissa)) - 1 - 149;
