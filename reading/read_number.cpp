@@ -79,10 +79,11 @@ bool read_short_number(Input& in, Answer& answer)
         if (++separators > 8)
             return false;
     // One digit and a separator, as the menu and the turns question are
-    // answered: nothing more to look at.
+    // answered: nothing more to look at, and the separator, which the next
+    // read would skip, goes with it.
     if (is_digit(p[0]) && is_separator(p[1])) {
-        const auto taken = static_cast<std::size_t>(p + 1 - start);
-        if (taken + 1 > at_hand)
+        const auto taken = static_cast<std::size_t>(p + 2 - start);
+        if (taken > at_hand)
             return false;
         in.advance(taken);
         answer = number(false, p[0] - '0');
