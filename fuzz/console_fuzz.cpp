@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,35 +37,31 @@ namespace {
 constexpr int fake_input = 1000;
 constexpr int fake_output = 1001;
 
-// How the next call on one descriptor is answered, from the schedule's
+// How the next read or write is answered, from the schedule's
 // bytes in turn (again from the first once all are used). A failure never
 // follows a failure, so that every run ends.
 class Schedule {
 public:
     Schedule(std::string_view bytes) : bytes_(bytes) {}
 
-    enum class Answer { interrupted, refused, some };
-    struct Call {
-        Answer answer;
-        std::size_t size;  // for `some`: at most this many bytes
-    };
-
-    // A read or a write of at most `asked` bytes.
-    Call next(std::size_t asked)
+    // How many bytes a read or a write of `asked` bytes takes, at most;
+    // empty, with errno set, when it fails.
+    std::optional<std::size_t> next(std::size_t asked)
     {
         if (bytes_.empty())
-            return {Answer::some, asked};
+            return asked;
         const unsigned int byte = next_byte();
         const bool failed = failed_;
         failed_ = false;
         if (!failed && byte % 8 < 2) {
             failed_ = true;
-            return {byte % 8 == 0 ? Answer::interrupted : Answer::refused, 0};
+            errno = byte % 8 == 0 ? EINTR : EAGAIN;
+            return std::nullopt;
         }
         // 1 to 16 bytes, or 4 KiB to 64 KiB: whatever was asked, at most.
         const std::size_t n = byte >> 3;
         const std::size_t size = n < 16 ? n + 1 : (n - 15) * 4096;
-        return {Answer::some, size < asked ? size : asked};
+        return size < asked ? size : asked;
     }
 
     // Whether a wait is interrupted; the one after it never is.
@@ -102,13 +99,11 @@ ssize_t __wrap_read(int fd, void* buffer, std::size_t size)
 {
     if (fd != fake_input || !descriptors)
         return __real_read(fd, buffer, size);
-    const Schedule::Call call = descriptors->schedule.next(size);
-    if (call.answer != Schedule::Answer::some) {
-        errno = call.answer == Schedule::Answer::interrupted ? EINTR : EAGAIN;
+    const std::optional<std::size_t> taken = descriptors->schedule.next(size);
+    if (!taken)
         return -1;
-    }
     std::string_view& input = descriptors->input;
-    const std::size_t size_read = call.size < input.size() ? call.size : input.size();
+    const std::size_t size_read = *taken < input.size() ? *taken : input.size();
     std::memcpy(buffer, input.data(), size_read);
     input.remove_prefix(size_read);
     return static_cast<ssize_t>(size_read);
@@ -118,13 +113,11 @@ ssize_t __wrap_write(int fd, const void* data, std::size_t size)
 {
     if (fd != fake_output || !descriptors)
         return __real_write(fd, data, size);
-    const Schedule::Call call = descriptors->schedule.next(size);
-    if (call.answer != Schedule::Answer::some) {
-        errno = call.answer == Schedule::Answer::interrupted ? EINTR : EAGAIN;
+    const std::optional<std::size_t> taken = descriptors->schedule.next(size);
+    if (!taken)
         return -1;
-    }
-    descriptors->output.append(static_cast<const char*>(data), call.size);
-    return static_cast<ssize_t>(call.size);
+    descriptors->output.append(static_cast<const char*>(data), *taken);
+    return static_cast<ssize_t>(*taken);
 }
 
 // A wait after EAGAIN: ready at once, or interrupted first.
