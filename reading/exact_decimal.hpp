@@ -21,7 +21,7 @@ double nearest_double(std::string_view digits, std::int64_t exponent);
 // Enough room for what the two below write for any double and at most
 // max_decimals decimals: a sign, the 309 digits of the largest double, a
 // point and the decimals.
-inline constexpr int max_decimals = 20;
+inline constexpr int max_decimals = 9;
 inline constexpr std::size_t written_room = 1 + 309 + 1 + max_decimals;
 
 // printf's "%.*f" and "%.*e" of `value` with `decimals` (0 to
