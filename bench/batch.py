@@ -4,15 +4,23 @@
 Generates a million mixed cycles (a quarter each: full report, power report,
 help then power report, rejected menu choice), checks the program's output
 byte for byte against an independent computation of the expected text, then
-prints how long the program takes beside cat of the same output through the
-same pipe, and its start-up beside /bin/true: each the median of runs taken
-in turns with its yardstick.
+prints, each from runs taken in turns with its yardsticks in one go:
+- the instructions per cycle that callgrind counts on 100,000 such cycles
+  written to /dev/null (where valgrind is installed: a count, the same on
+  every run);
+- how long the batch takes through pipes (cat batch.in | PROGRAM | cat),
+  beside the floor for any program that writes the same output (WRITE_FLOOR:
+  those bytes, already in memory, written 1 MiB at a time into a 1 MiB pipe,
+  read by the same cat) and beside cat | cat of the output;
+- its start-up on empty input beside /bin/true.
+Each ratio is the median of the pairs' ratios, with their range.
 
-usage: batch.py PROGRAM [--cycles N] [--runs N] [--work DIR]"""
+usage: batch.py PROGRAM WRITE_FLOOR [--cycles N] [--runs N] [--work DIR]"""
 import argparse
 import os
 import pathlib
 import random
+import re
 import shutil
 import statistics
 import struct
@@ -83,19 +91,47 @@ def output_is_exact(program, given, expected):
         return child.wait() == 0 and exact
 
 
-def side_by_side(measure, yardstick, runs):
-    """Runs both measures in turns, so that each pair meets the same load
-    on the machine: the median of the pairs' ratios, and the median seconds
-    of each."""
-    pairs = [(measure(), yardstick()) for _ in range(runs)]
-    return (statistics.median(a / b for a, b in pairs),
-            statistics.median(a for a, _ in pairs), statistics.median(b for _, b in pairs))
+def in_turns(measures, runs):
+    """Runs the measures in turns, so that each round meets the same load on
+    the machine: for each measure after the first, the median and the range
+    of the first's ratio to it over the rounds; and the median seconds of
+    each."""
+    rounds = [[measure() for measure in measures] for _ in range(runs)]
+    ratios = [sorted(r[0] / r[i] for r in rounds) for i in range(1, len(measures))]
+    seconds = [statistics.median(r[i] for r in rounds) for i in range(len(measures))]
+    return [(statistics.median(r), r[0], r[-1]) for r in ratios], seconds
 
 
 def wall_time(command):
     start = time.perf_counter()
     subprocess.run(command, shell=True, check=True)
     return time.perf_counter() - start
+
+
+def floor_time(floor, expected):
+    """The write floor's time less what it took to read the file into
+    memory, which it says on standard error."""
+    start = time.perf_counter()
+    result = subprocess.run(f"'{floor}' '{expected}' | cat > /dev/null", shell=True, check=True,
+                            stderr=subprocess.PIPE)
+    return time.perf_counter() - start - float(result.stderr.split()[-1])
+
+
+CALLGRIND_CYCLES = 100_000
+
+
+def instructions_per_cycle(program, work):
+    """callgrind's count of instructions for a batch of CALLGRIND_CYCLES
+    cycles written to /dev/null, per cycle; None where valgrind is missing."""
+    valgrind = shutil.which("valgrind")
+    if not valgrind:
+        return None
+    given, expected = (os.path.join(work, n) for n in ("callgrind.in", "callgrind.expected"))
+    generate(CALLGRIND_CYCLES, given, expected)
+    with open(given, "rb") as answers, open(os.devnull, "wb") as sink:
+        result = subprocess.run([valgrind, "--tool=callgrind", "--callgrind-out-file=/dev/null", program],
+                                stdin=answers, stdout=sink, stderr=subprocess.PIPE, check=True)
+    return int(re.search(rb"Collected : (\d+)", result.stderr).group(1)) / CALLGRIND_CYCLES
 
 
 def startup_time(program, starts):
@@ -107,14 +143,22 @@ def startup_time(program, starts):
         return time.perf_counter() - start
 
 
+def ratio_text(name, ratio, seconds, yardstick_seconds, runs, unit="s", scale=1.0):
+    median, low, high = ratio
+    return (f"{name}: {median:.2f}  [from {low:.2f} to {high:.2f} over {runs} runs in turns;"
+            f" medians {seconds * scale:.3f} {unit} against {yardstick_seconds * scale:.3f} {unit}]")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
+    parser.add_argument("write_floor")
     parser.add_argument("--cycles", type=int, default=1_000_000)
     parser.add_argument("--runs", type=int, default=9)
     parser.add_argument("--work", help="folder for the generated files (default: a temporary one)")
     args = parser.parse_args()
     program = os.path.abspath(args.program)
+    floor = os.path.abspath(args.write_floor)
     work = args.work or tempfile.mkdtemp(prefix="zelpomix-batch-")
     os.makedirs(work, exist_ok=True)
     given, expected = (os.path.join(work, n) for n in ("batch.in", "batch.expected"))
@@ -125,17 +169,22 @@ def main():
         size = os.path.getsize(expected)
         print(f"batch: {args.cycles} cycles, {os.path.getsize(given)} bytes in, {size} bytes out, output exact")
 
-        ratio, program_time, cat_time = side_by_side(
+        instructions = instructions_per_cycle(program, work)
+        print(f"instructions_per_cycle: {instructions:.0f}  [callgrind, {CALLGRIND_CYCLES} cycles into /dev/null]"
+              if instructions else "instructions_per_cycle: not counted (valgrind is not installed)")
+
+        (to_floor, to_cat), (program_time, floor_seconds, cat_time) = in_turns([
             lambda: wall_time(f"cat '{given}' | '{program}' | cat > /dev/null"),
-            lambda: wall_time(f"cat '{expected}' | cat > /dev/null"), args.runs)
-        print(f"batch_time_ratio_to_cat: {ratio:.2f} (at most 1.0)"
-              f"  [{program_time:.3f} s against {cat_time:.3f} s; medians of {args.runs} runs in turns]")
+            lambda: floor_time(floor, expected),
+            lambda: wall_time(f"cat '{expected}' | cat > /dev/null"),
+        ], args.runs)
+        print(ratio_text("batch_time_ratio_to_write_floor", to_floor, program_time, floor_seconds, args.runs))
+        print(ratio_text("batch_time_ratio_to_cat", to_cat, program_time, cat_time, args.runs))
 
         starts = 2000
-        ratio, own_time, true_time = side_by_side(
-            lambda: startup_time(program, starts), lambda: startup_time("/bin/true", starts), 3)
-        print(f"startup_ratio_to_true: {ratio:.2f} (at most 1.1)"
-              f"  [{own_time / starts * 1e6:.0f} us against {true_time / starts * 1e6:.0f} us]")
+        (to_true,), (own_time, true_time) = in_turns(
+            [lambda: startup_time(program, starts), lambda: startup_time("/bin/true", starts)], 3)
+        print(ratio_text("startup_ratio_to_true", to_true, own_time, true_time, 3, "us", 1e6 / starts))
     finally:
         if not args.work:
             shutil.rmtree(work)

@@ -1,15 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "calculation/figure.hpp"
 
-#include <algorithm>
 #include <array>
-#include <charconv>
-#include <cmath>
+#include <bit>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <iterator>
-#include <optional>
 
 #include "calculation/uint128.hpp"
 
@@ -24,31 +19,39 @@ using u128 = Uint128;
 #endif
 
 constexpr int significant_digits = 6;
-constexpr std::uint32_t lowest_rounded = 100'000;    // 10^(digits - 1)
-constexpr std::uint32_t beyond_rounded = 1'000'000;  // 10^digits
+constexpr std::uint64_t lowest_rounded = 100'000;    // 10^(digits - 1)
+constexpr std::uint64_t beyond_rounded = 1'000'000;  // 10^digits
 
 // log10(2) ~ 78913 / 2^18, from below.
 constexpr int log10_2_numerator = 78913;
 constexpr int log10_2_shift = 18;
 
-// Figures of this magnitude take the exact integer path below; the bounds
-// keep its integers under 2^111 (derived there). Beyond them, which the
-// dialogue's figures seldom reach, the library's correctly rounded
-// general format does the same job more slowly.
-constexpr float lowest_exact = 1e-20f;
-constexpr float beyond_exact = 1e30f;
-
-// 10^0 .. 10^38, all that 128 bits hold.
-constexpr auto powers_of_ten = [] {
-    std::array<u128, 39> powers{};
+template <typename U, std::size_t count>
+constexpr std::array<U, count> powers_of(unsigned int base)
+{
+    std::array<U, count> powers{};
     powers[0] = 1;
-    for (std::size_t i = 1; i < powers.size(); ++i)
-        powers[i] = powers[i - 1] * 10;
+    for (std::size_t i = 1; i < count; ++i)
+        powers[i] = powers[i - 1] * base;
     return powers;
-}();
+}
 
-// 10^n for 0 <= n <= 38.
-u128 power_of_ten(int n) { return powers_of_ten[static_cast<std::size_t>(n)]; }
+// The integers, and the powers of 5 and of 10 among them, that round the
+// floats of one range of binary magnitudes exactly (bounds derived in
+// round_exactly).
+template <typename Integer, std::size_t fives_count, std::size_t tens_count>
+struct Exact_integers {
+    using U = Integer;
+    static constexpr std::array<U, fives_count> fives = powers_of<U, fives_count>(5);
+    static constexpr std::array<U, tens_count> tens = powers_of<U, tens_count>(10);
+};
+// 2^-39 <= value < 2^64 (about 1.8e-12 to 1.8e19): every figure of a
+// dialogue with answers of everyday size, in 64 bits.
+constexpr int lowest_narrow = -39;
+constexpr int highest_narrow = 63;
+using Narrow = Exact_integers<std::uint64_t, 18, 14>;
+// Every other finite float, down to the smallest subnormal, in 128.
+using Wide = Exact_integers<u128, 51, 34>;
 
 // A positive value rounded to six significant digits: digits * 10^(exponent - 5).
 struct Rounded {
@@ -56,141 +59,196 @@ struct Rounded {
     int exponent;
 };
 
-// Rounds exactly (to nearest, ties to even, as printf does) by working on
-// the float's exact value m * 2^e as a fraction of 128-bit integers. Empty
-// outside the range where those integers cannot overflow.
-std::optional<Rounded> round_to_six_digits(float magnitude)
+// Rounds mantissa * 2^binary_exponent (a float's exact value, in
+// [2^k, 2^(k+1))) to six digits exactly, to nearest with ties to even as
+// printf does, from `leading`, the estimate floor(k * log10(2)) of its
+// leading digit's place. The scaled value x = value * 10^scale, scale =
+// 5 - leading, is a fraction of integers, of which the quotient and the
+// remainder decide.
+//
+// The estimate is the place or one below it: value >= 2^k >= 10^leading,
+// and value < 2^(k+1) = 2 * 10^(k * log10(2)) < 2 * 10^(leading + 1).
+// So 10^5 <= x < 2 * 10^6, and x >= 10^6 only when it is one low.
+//
+// Bounds (k = binary_exponent + 23 for a normal float, whose mantissa is
+// below 2^24; a subnormal has binary_exponent -149, k below -126):
+//   scale >= 0 (k <= 19): x = mantissa * 5^scale / 2^shift, shift =
+//     -(binary_exponent + scale), at least 4 (it is 18 - k + leading for a
+//     normal float, smallest at k = 19). In 64 bits for k >= -39:
+//     scale <= 17, and 2^24 * 5^17 < 2^64, shift <= 45. In 128 bits for
+//     any float: mantissa * 5^scale = x * 2^shift < 2^21 * 2^shift, and
+//     shift = 18 - k + leading <= 18 - 0.699 k <= 106 for a normal float
+//     (k >= -126), shift = 149 - scale <= 106 for a subnormal (scale >=
+//     43, as value < 10^-37): the numerator is below 2^127.
+//   scale < 0 (k >= 20): x = mantissa * 2^binary_exponent / 10^-scale.
+//     In 64 bits for k <= 63: mantissa * 2^(k - 23) < 2^64, and 10^-scale
+//     <= 10^13 (times 2^3 at most, for k < 23). In 128 bits up to k =
+//     127: below 2^128, and 10^-scale <= 10^33 < 2^110.
+// Either way the denominator, taken ten times once, and twice the
+// remainder below it stay under 2^50 in 64 bits and 2^114 in 128.
+//
+// Digits rounded up to 10^6 are 10^5, a place higher.
+Rounded carried(std::uint64_t quotient, int leading)
 {
-    // Within this range every integer below stays under 2^111, well short
-    // of where 128-bit arithmetic wraps. The leading digit's exponent (the
-    // estimate below) is -21 .. 29, so scale is -24 .. 26. For scale >= 0
-    // the value is below 10^7 < 2^24, so binary_exponent <= 0: numerator =
-    // mantissa * 10^scale < 2^24 * 10^26 < 2^111, and the denominator is at
-    // most 10 * 2^shift with shift <= 90, as 1e-20 > 2^-67. For scale < 0
-    // the value is at least 10^6 > 2^19, so shift <= 4: numerator = the
-    // value < 1e30 < 2^100, and the denominator is below 10^25 * 2^4 <
-    // 2^88. The remainder is below the denominator.
-    if (!(magnitude >= lowest_exact && magnitude < beyond_exact))
-        return std::nullopt;
-    std::uint32_t bits;
-    std::memcpy(&bits, &magnitude, sizeof bits);
-    const std::uint32_t mantissa = (bits & 0x7F'FFFF) | 0x80'0000;   // normal: never 0 here
-    const int binary_exponent = static_cast<int>(bits >> 23) - 150;  // value = mantissa * 2^this
-
-    // floor(log10(value)), or one less. With k = binary_exponent + 23 the
-    // value lies in [2^k, 2^(k+1)), so floor(log10(value)) is F or F + 1
-    // for F = floor(k * log10(2)). 78913 / 2^18 is below log10(2) by less
-    // than 8e-7, so over this range's k (-67 .. 99) the product is off by
-    // less than 8e-5, while k * log10(2) for k other than 0 is never
-    // within 0.004 of an integer (93 * log10(2) = 27.9958 comes nearest):
-    // the floors agree, and the estimate is F. (>> of a negative number
-    // rounds down, as C++20 defines it.)
-    const int leading = ((binary_exponent + 23) * log10_2_numerator) >> log10_2_shift;
-    int scale = significant_digits - 1 - leading;  // value * 10^scale ~ digits
-
-    // value * 10^scale = numerator / (power * 2^shift)
-    u128 numerator = mantissa;
-    u128 power = 1;
-    if (scale >= 0)
-        numerator *= power_of_ten(scale);
-    else
-        power = power_of_ten(-scale);
-    int shift = 0;
-    if (binary_exponent >= 0)
-        numerator <<= binary_exponent;
-    else
-        shift = -binary_exponent;
-
-    // Its integer part; below 10^7, as the estimate is right or one low.
-    // Below 10^6 the value needs no division at all.
-    const u128 whole = numerator >> shift;
-    auto quotient = static_cast<std::uint64_t>(power == 1 ? whole : whole / power);
-    if (quotient >= beyond_rounded) {
-        quotient /= 10;  // floor(floor(x) / 10) == floor(x / 10)
-        power *= 10;
-        --scale;
-    }
-    const u128 denominator = power << shift;
-    const u128 twice_remainder = 2 * (numerator - quotient * denominator);
-    auto digits = static_cast<std::uint32_t>(quotient);
-    if (twice_remainder > denominator || (twice_remainder == denominator && digits % 2 == 1))
-        ++digits;
-    if (digits == beyond_rounded) {
-        digits = lowest_rounded;
-        --scale;
-    }
-    return Rounded{digits, significant_digits - 1 - scale};
+    if (quotient == beyond_rounded)
+        return {static_cast<std::uint32_t>(lowest_rounded), leading + 1};
+    return {static_cast<std::uint32_t>(quotient), leading};
 }
 
-// "%g" from the rounded digits: fixed form for exponents -4 to 5, otherwise
-// scientific; trailing zeros and a bare point dropped.
-char* write_general(char* out, Rounded rounded)
+template <typename Integers>
+Rounded round_exactly(std::uint32_t mantissa, int binary_exponent, int leading)
 {
-    char digits[significant_digits];
-    std::to_chars(digits, digits + significant_digits, rounded.digits);
+    using U = typename Integers::U;
+    const int scale = significant_digits - 1 - leading;
+    std::uint64_t quotient;
+    U remainder;
+    U denominator;
+    if (scale >= 0) {
+        const int shift = -(binary_exponent + scale);
+        const U numerator = U(mantissa) * Integers::fives[static_cast<std::size_t>(scale)];
+        const U whole = numerator >> shift;
+        quotient = static_cast<std::uint64_t>(whole);
+        if (quotient < beyond_rounded) {
+            // Half a unit added, less one unless the quotient is odd,
+            // carries into it exactly when the remainder is above half,
+            // or half and the quotient odd. (It stays below 2^64: 2^63.5
+            // + 2^44.)
+            const U half = U(1) << (shift - 1);
+            return carried(static_cast<std::uint64_t>((numerator + half - U(1 - quotient % 2)) >> shift),
+                           leading);
+        }
+        remainder = numerator - (whole << shift);
+        denominator = U(1) << shift;
+    } else {
+        U numerator = mantissa;
+        denominator = Integers::tens[static_cast<std::size_t>(-scale)];
+        if (binary_exponent >= 0)
+            numerator = numerator << binary_exponent;
+        else
+            denominator = denominator << -binary_exponent;
+        const U whole = numerator / denominator;
+        quotient = static_cast<std::uint64_t>(whole);
+        remainder = numerator - whole * denominator;
+    }
+    if (quotient >= beyond_rounded) {
+        // One place higher: floor(floor(x) / 10) == floor(x / 10).
+        remainder = U(quotient % 10) * denominator + remainder;
+        denominator = denominator * U(10);
+        quotient /= 10;
+        ++leading;
+    }
+    const U twice_remainder = remainder << 1;
+    if (twice_remainder > denominator || (twice_remainder == denominator && quotient % 2 == 1))
+        ++quotient;
+    return carried(quotient, leading);
+}
+
+// "00" to "99".
+constexpr auto two_digits = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// "%g" from the rounded digits: fixed form for exponents -4 to 5, otherwise
+// scientific; trailing zeros and a bare point dropped. Digits go out eight
+// bytes at a time, and what lands past the figure's end is left there.
+char* write_rounded(char* out, Rounded rounded)
+{
+    // The six digits two at a time, from digits / 10^4 in 32.32 fixed
+    // point: y = digits * ceil(2^32 / 10^4) is above the exact quotient by
+    // less than 10^6 * 0.271 / 2^32 < 6.4e-5, while its fraction is a
+    // multiple of 10^-4: the integer part is the first two digits, and
+    // the fraction times 100, twice, gives the next two each time (the
+    // excess grows to 0.0064, then 0.64, short of the next integer).
+    char digits[16] = {};  // the six, and what an 8-byte move from any of them reads
+    std::uint64_t y = std::uint64_t{rounded.digits} * 429'497;
+    for (int i = 0; i < significant_digits; i += 2) {
+        std::memcpy(digits + i, &two_digits[2 * (y >> 32)], 2);
+        y = (y & 0xFFFF'FFFF) * 100;
+    }
     int count = significant_digits;
-    while (digits[count - 1] == '0')
+    while (digits[count - 1] == '0')  // the first digit is not 0
         --count;
 
     const int exponent = rounded.exponent;
-    if (exponent >= -4 && exponent < significant_digits) {
-        if (exponent < 0) {
-            *out++ = '0';
-            *out++ = '.';
-            for (int i = -1; i > exponent; --i)
-                *out++ = '0';
-            return std::copy(digits, digits + count, out);
-        }
+    if (exponent >= 0 && exponent < significant_digits) {
         const int integer_digits = exponent + 1;
-        for (int i = 0; i < integer_digits; ++i)
-            *out++ = i < count ? digits[i] : '0';
+        std::memcpy(out, digits, 8);
+        out += integer_digits;
         if (count > integer_digits) {
-            *out++ = '.';
-            out = std::copy(digits + integer_digits, digits + count, out);
+            *out = '.';
+            std::memcpy(out + 1, digits + integer_digits, 8);
+            out += 1 + count - integer_digits;
         }
         return out;
     }
-    *out++ = digits[0];
-    if (count > 1) {
-        *out++ = '.';
-        out = std::copy(digits + 1, digits + count, out);
+    if (exponent < 0 && exponent >= -4) {
+        std::memcpy(out, "0.000000", 8);
+        out += 1 - exponent;  // "0." and -exponent - 1 zeros
+        std::memcpy(out, digits, 8);
+        return out + count;
     }
-    *out++ = 'e';
-    *out++ = exponent < 0 ? '-' : '+';
-    const int magnitude = std::abs(exponent);
-    if (magnitude < 10)
-        *out++ = '0';
-    return std::to_chars(out, out + 3, magnitude).ptr;
+    *out = digits[0];
+    if (count > 1) {
+        out[1] = '.';
+        std::memcpy(out + 2, digits + 1, 8);
+    }
+    out += count > 1 ? count + 1 : 1;
+    out[0] = 'e';
+    out[1] = exponent < 0 ? '-' : '+';
+    const int magnitude = exponent < 0 ? -exponent : exponent;  // 5 to 45: two digits
+    std::memcpy(out + 2, &two_digits[2 * static_cast<std::size_t>(magnitude)], 2);
+    return out + 4;
 }
 
 }  // namespace
 
+char* write_figure(char* out, float value)
+{
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    if (bits >> 31 != 0)
+        *out++ = '-';
+    const std::uint32_t biased_exponent = bits >> 23 & 0xFF;
+    std::uint32_t mantissa = bits & 0x7F'FFFF;
+    // value = mantissa * 2^binary_exponent, in [2^k, 2^(k+1)).
+    int binary_exponent;
+    int k;
+    if (biased_exponent - 1 < 0xFE) {  // 1 to 254: a normal float
+        mantissa |= 0x80'0000;
+        binary_exponent = static_cast<int>(biased_exponent) - 150;
+        k = binary_exponent + 23;
+    } else if (biased_exponent == 0xFF) {
+        const std::string_view word = mantissa != 0 ? "NaN" : "Infinity";
+        std::memcpy(out, word.data(), word.size());
+        return out + word.size();
+    } else if (mantissa == 0) {
+        *out = '0';
+        return out + 1;
+    } else {  // a subnormal
+        binary_exponent = -149;
+        k = static_cast<int>(std::bit_width(mantissa)) - 1 - 149;
+    }
+    // floor(k * log10(2)): 78913 / 2^18 is below log10(2) by less than
+    // 8e-7, so over the floats' k (-149 .. 127) the product is off by less
+    // than 1.2e-4, while k * log10(2) for k other than 0 is never within
+    // 0.004 of an integer (93 * log10(2) = 27.9958 comes nearest): the
+    // floors agree. (>> of a negative number rounds down, as C++20
+    // defines it.)
+    const int leading = (k * log10_2_numerator) >> log10_2_shift;
+    const Rounded rounded = k >= lowest_narrow && k <= highest_narrow
+                                ? round_exactly<Narrow>(mantissa, binary_exponent, leading)
+                                : round_exactly<Wide>(mantissa, binary_exponent, leading);
+    return write_rounded(out, rounded);
+}
+
 Figure format_figure(float value)
 {
-    Figure figure{};
-    char* out = figure.text;
-    if (std::signbit(value))
-        *out++ = '-';
-    const float magnitude = std::fabs(value);
-    if (!std::isfinite(magnitude)) {
-        const std::string_view word = std::isinf(magnitude) ? "Infinity" : "NaN";
-        out = std::copy(word.begin(), word.end(), out);
-    } else if (magnitude == 0.0f) {
-        *out++ = '0';
-    } else if (const std::optional<Rounded> rounded = round_to_six_digits(magnitude)) {
-        out = write_general(out, *rounded);
-    } else {
-        // General form with 6 significant digits is exactly "%g". (Where
-        // the library lacks it, the C library's own "%g" in the C locale.)
-#if defined(__cpp_lib_to_chars)
-        const std::to_chars_result written = std::to_chars(out, std::end(figure.text), double(magnitude),
-                                                           std::chars_format::general, significant_digits);
-        out = written.ptr;
-#else
-        const std::size_t room = static_cast<std::size_t>(std::end(figure.text) - out);
-        out += std::snprintf(out, room, "%g", double(magnitude));
-#endif
-    }
-    figure.size = static_cast<std::size_t>(out - figure.text);
+    Figure figure;
+    figure.size = static_cast<std::size_t>(write_figure(figure.text, value) - figure.text);
     return figure;
 }

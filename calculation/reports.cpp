@@ -1,22 +1,38 @@
 // SPDX-License-Identifier: MIT
 #include "calculation/reports.hpp"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "calculation/core_figures.hpp"
-#include "calculation/figure.hpp"
 #include "calculation/report_texts.hpp"
 
 namespace {
 
-void write_line(Output& out, const report_texts::Line& line, float figure)
-{
-    out.write(line.before);
-    out.write(format_figure(figure).view());
-    out.write(line.after);
-}
+namespace text = report_texts;
+
+// A line's unit and the next line's text, which are always written one
+// right after the other, joined at compile time: one copy.
+template <const text::Line& line, const text::Line& next>
+constexpr auto joined_characters = [] {
+    std::array<char, line.after.size() + next.before.size()> characters{};
+    std::copy(next.before.begin(), next.before.end(),
+              std::copy(line.after.begin(), line.after.end(), characters.begin()));
+    return characters;
+}();
+template <const text::Line& line, const text::Line& next>
+constexpr std::string_view unit_and_next_line{joined_characters<line, next>.data(),
+                                              joined_characters<line, next>.size()};
 
 }  // namespace
 
-void write_power_report(Output& out, float power) { write_line(out, report_texts::power_only, power); }
+void write_power_report(Output& out, float power)
+{
+    out.write(text::power_only.before);
+    out.write_figure(power);
+    out.write(text::power_only.after);
+}
 
 void write_full_report(Output& out, float area, float power, float input_voltage, float output_voltage)
 {
@@ -25,9 +41,15 @@ void write_full_report(Output& out, float area, float power, float input_voltage
     const float primary_current = winding_current(power, input_voltage);
     const float secondary_current = winding_current(power, output_voltage);
 
-    write_line(out, report_texts::power, power);
-    write_line(out, report_texts::input_turns, input_turns);
-    write_line(out, report_texts::output_turns, output_turns);
-    write_line(out, report_texts::primary_current, primary_current);
-    write_line(out, report_texts::secondary_current, secondary_current);
+    out.write(text::power.before);
+    out.write_figure(power);
+    out.write(unit_and_next_line<text::power, text::input_turns>);
+    out.write_figure(input_turns);
+    out.write(unit_and_next_line<text::input_turns, text::output_turns>);
+    out.write_figure(output_turns);
+    out.write(unit_and_next_line<text::output_turns, text::primary_current>);
+    out.write_figure(primary_current);
+    out.write(unit_and_next_line<text::primary_current, text::secondary_current>);
+    out.write_figure(secondary_current);
+    out.write(text::secondary_current.after);
 }

@@ -19,6 +19,11 @@ public:
         return a.high_ != b.high_ ? a.high_ <=> b.high_ : a.low_ <=> b.low_;
     }
 
+    friend constexpr Uint128 operator+(Uint128 a, Uint128 b)
+    {
+        const std::uint64_t low = a.low_ + b.low_;
+        return {a.high_ + b.high_ + (low < a.low_ ? 1 : 0), low};
+    }
     friend constexpr Uint128 operator-(Uint128 a, Uint128 b)
     {
         return {a.high_ - b.high_ - (a.low_ < b.low_ ? 1 : 0), a.low_ - b.low_};

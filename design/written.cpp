@@ -3,9 +3,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <iterator>
 #include <string_view>
+
+#include "reading/exact_decimal.hpp"
 
 namespace design {
 
@@ -14,20 +14,16 @@ namespace {
 // The longest text: a sign, the 309 digits of the largest double, the
 // point and nine decimals, with room to spare.
 using Buffer = char[340];
+static_assert(sizeof(Buffer) >= written_room);
 
 // `value` with `precision` digits after the point, fixed or in scientific
-// form: the library's exact conversion, or printf's where the library has
-// none (the web build).
+// form, converted exactly (printf would bring its long-double code into
+// the page's module).
 std::string_view written(Buffer& buffer, double value, bool scientific, int precision)
 {
-#if defined(__cpp_lib_to_chars)
-    const auto format = scientific ? std::chars_format::scientific : std::chars_format::fixed;
-    const auto end = std::to_chars(std::begin(buffer), std::end(buffer), value, format, precision).ptr;
+    char* const end =
+        scientific ? write_scientific(buffer, value, precision) : write_fixed(buffer, value, precision);
     return {buffer, static_cast<std::size_t>(end - buffer)};
-#else
-    const int size = std::snprintf(buffer, sizeof buffer, scientific ? "%.*e" : "%.*f", precision, value);
-    return {buffer, static_cast<std::size_t>(size)};
-#endif
 }
 
 }  // namespace

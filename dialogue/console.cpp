@@ -38,15 +38,20 @@ void Console_output::write_beyond(std::string_view text)
     // Larger than the whole buffer cannot happen with the dialogue's texts,
     // but must not overflow either.
     while (!text.empty()) {
-        flush();
-        if (!grown_) {
-            grown_ = true;
-            grow();
-        }
+        make_room();
         const std::size_t part = std::min(text.size(), capacity_);
         std::memcpy(buffer_, text.data(), part);
         size_ = part;
         text.remove_prefix(part);
+    }
+}
+
+void Console_output::make_room()
+{
+    flush();
+    if (!grown_) {
+        grown_ = true;
+        grow();
     }
 }
 

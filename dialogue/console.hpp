@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "calculation/figure.hpp"
 #include "calculation/output.hpp"
 #include "reading/input.hpp"
 
@@ -43,11 +44,19 @@ public:
     void write(std::string_view text) override
     {
         if (text.size() <= capacity_ - size_) {
-            std::memcpy(buffer_ + size_, text.data(), text.size());
+            copy_text(buffer_ + size_, text);
             size_ += text.size();
         } else {
             write_beyond(text);
         }
+    }
+
+    // Formatted straight into the buffer.
+    void write_figure(float value) override
+    {
+        if (capacity_ - size_ < figure_room)
+            make_room();
+        size_ = static_cast<std::size_t>(::write_figure(buffer_ + size_, value) - buffer_);
     }
 
     // False once any write has failed; later output is dropped.
@@ -68,8 +77,27 @@ private:
     // into a file at a time; never less, however small the pipe.
     static constexpr std::size_t small_capacity = 1 << 16;
 
+    // Copies `text` in 16-byte moves, the last one overlapping the one
+    // before: a memcpy of a text of known length, in code that the
+    // compiler judges cold, may become `rep movsb`, which takes long to
+    // start for a text this short.
+    static void copy_text(char* to, std::string_view text)
+    {
+        constexpr std::size_t block = 16;
+        const std::size_t size = text.size();
+        if (size < block) {
+            std::memcpy(to, text.data(), size);
+            return;
+        }
+        for (std::size_t at = 0; at + block < size; at += block)
+            std::memcpy(to + at, text.data() + at, block);
+        std::memcpy(to + size - block, text.data() + size - block, block);
+    }
+
     // Writes out the buffer to make room for `text`.
     void write_beyond(std::string_view text);
+    // Writes out the buffer, and takes the larger one the first time.
+    void make_room();
     // Takes a buffer of the pipe's size, where output goes into a pipe that
     // holds more than the small buffer and memory allows it.
     void grow();

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The console on Windows: the C runtime's descriptors.
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstdlib>
 
 #include <fcntl.h>
 #include <io.h>
+#include <winerror.h>
 
 #include "dialogue/console.hpp"
 #include "dialogue/console_system.hpp"
@@ -19,6 +22,27 @@ unsigned int io_size(std::size_t size)
     return static_cast<unsigned int>(std::min<std::size_t>(size, INT_MAX));
 }
 
+// Why a write failed. The C runtime gives EINVAL for failures that it has
+// no errno of its own for: a pipe whose reader has gone ("The pipe is
+// being closed"), a full disk seen through some handles. The system's own
+// code, which it keeps in _doserrno, says which.
+int write_failure()
+{
+    if (errno != EINVAL)
+        return errno;
+    switch (_doserrno) {
+    case ERROR_BROKEN_PIPE:
+    case ERROR_NO_DATA:
+    case ERROR_PIPE_NOT_CONNECTED:
+        return EPIPE;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    default:
+        return errno;
+    }
+}
+
 }  // namespace
 
 namespace console_system {
@@ -30,7 +54,10 @@ std::ptrdiff_t read_some(int fd, char* buffer, std::size_t capacity)
 
 std::ptrdiff_t write_some(int fd, const char* data, std::size_t size)
 {
-    return ::_write(fd, data, io_size(size));
+    const int written = ::_write(fd, data, io_size(size));
+    if (written < 0)
+        errno = write_failure();
+    return written;
 }
 
 std::size_t enlarge_pipe(int, std::size_t) { return 0; }

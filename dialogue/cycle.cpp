@@ -42,8 +42,8 @@ std::optional<float> ask(Input& in, Output& out, std::string_view prompt)
 
 bool run_cycle(Input& in, Output& out)
 {
-    out.write(text::greeting);
-    const std::optional<float> menu_option = ask(in, out, text::menu);
+    out.write(text::greeting_and_menu);
+    const std::optional<float> menu_option = read_answer(in, out, text::menu);
     if (!menu_option)
         return false;
     if (*menu_option >= 2) {
@@ -52,8 +52,7 @@ bool run_cycle(Input& in, Output& out)
     }
     // Any other answer below 2 (negative, fractional) writes nothing here.
     if (*menu_option == 0) {
-        out.write(text::credits);
-        out.write(text::help);
+        out.write(text::credits_and_help);
     }
     if (*menu_option == 1)
         out.write(text::area_prompt);

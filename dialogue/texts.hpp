@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "calculation/output.hpp"
+
 // The dialogue's texts, each written exactly so, in one write. The cycle
 // and main write them; the fuzzer and the tests know them from here.
 namespace dialogue_texts {
@@ -28,6 +30,10 @@ constexpr std::string_view output_voltage_prompt =
     "Introdusca el voltage de salida que desea en su transformador :";
 // Written when input ends, so that the terminal is left on a fresh line.
 constexpr std::string_view farewell = "\n";
+
+// Written one right after the other, always.
+constexpr std::string_view greeting_and_menu = joined<greeting, menu>;
+constexpr std::string_view credits_and_help = joined<credits, help>;
 
 // What standard error says, after "zelpomix: " and before any reason.
 constexpr const char* same_file = "la entrada y la salida son el mismo archivo";

@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "calculation/figure.hpp"
 #include "calculation/report_texts.hpp"
 #include "dialogue/cycle.hpp"
 #include "dialogue/texts.hpp"
@@ -61,17 +63,41 @@ bool is_figure(std::string_view text)
     return end == copy.c_str() + copy.size() && copy == expected;
 }
 
+// Whether `text` is the dialogue's texts one after another (a write may
+// join some that always go together); `pieces` gets them, in order.
+bool split_into_texts(std::string_view text, std::vector<std::string_view>& pieces)
+{
+    if (text.empty())
+        return true;
+    for (std::string_view known : known_texts) {
+        if (text.starts_with(known)) {
+            pieces.push_back(known);
+            if (split_into_texts(text.substr(known.size()), pieces))
+                return true;
+            pieces.pop_back();
+        }
+    }
+    return false;
+}
+
 class Checking_output final : public Output {
 public:
     void write(std::string_view text) override
     {
-        bool known = false;
-        for (std::string_view k : known_texts)
-            known |= text == k;
-        if (!known && !is_figure(text))
-            fail("neither a text of the dialogue nor a figure", text);
-        greetings_ += text == dialogue_texts::greeting;
-        last_was_line_break_ = text == dialogue_texts::farewell;
+        std::vector<std::string_view> pieces;
+        if (text.empty() || !split_into_texts(text, pieces))
+            fail("not texts of the dialogue", text);
+        for (std::string_view piece : pieces)
+            greetings_ += piece == dialogue_texts::greeting;
+        last_was_line_break_ = pieces.back() == dialogue_texts::farewell;
+    }
+
+    void write_figure(float value) override
+    {
+        const Figure figure = format_figure(value);
+        if (!is_figure(figure.view()))
+            fail("not a figure as printf writes it", figure.view());
+        last_was_line_break_ = false;
     }
 
     std::size_t greetings_ = 0;

@@ -2,8 +2,9 @@
 // read_number on arbitrary bytes, against strtod: every number read must
 // be what strtod makes of exactly the bytes consumed (a semicolon before it
 // read as white space, a decimal comma as a point), as a double and
-// narrowed to float, and must not be followed by a point or a comma and a
-// digit; every read must consume input.
+// narrowed to float, but for one separator after it that may go with it,
+// and must not be followed by a point or a comma and a digit; every read
+// must consume input.
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +17,8 @@
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool is_separator(char c) { return std::string_view(" \t\n\v\f\r;").find(c) != std::string_view::npos; }
 
 }  // namespace
 
@@ -42,10 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // has no NUL inside a number, so a copy ends where the number
             // ends. A decimal comma must stand between digits; strtod reads
             // it as a point.
-            if (const std::string_view next = bytes.substr(end, 2);
+            // (A separator that went with it ends it: a number never ends
+            // with one.)
+            const std::size_t number_end = is_separator(consumed.back()) ? end - 1 : end;
+            if (const std::string_view next = bytes.substr(number_end, 2);
                 next.size() == 2 && (next[0] == '.' || next[0] == ',') && is_digit(next[1]))
                 fail("a number glued to a point or comma and a digit taken",
-                     bytes.substr(start, end + 2 - start));
+                     bytes.substr(start, number_end + 2 - start));
             std::string text(consumed);
             for (char& c : text)
                 if (c == ';')
@@ -58,7 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             char* parsed_end = nullptr;
             const double expected = std::strtod(text.c_str(), &parsed_end);
-            if (parsed_end != text.c_str() + text.size())
+            // One separator after the number may go with it.
+            const char* const text_end = text.c_str() + text.size();
+            if (parsed_end != text_end && !(parsed_end + 1 == text_end && is_separator(consumed.back())))
                 fail("consumed other than strtod's number", consumed);
             if (std::bit_cast<std::uint64_t>(expected) != std::bit_cast<std::uint64_t>(answer.double_value))
                 fail("double value differs from strtod's", consumed);

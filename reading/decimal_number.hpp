@@ -3,6 +3,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+
+// Clinger's fast path: the integer `digits` times 10^exponent, where one
+// IEEE multiplication or division of two exact doubles gives it correctly
+// rounded. An integer up to 2^53 is an exact double, and so is 10^k for
+// k <= 22 (2^k * 5^k, 5^22 < 2^53). Empty elsewhere.
+std::optional<double> fast_double(std::uint64_t digits, std::int64_t exponent);
 
 // A decimal number gathered digit by digit, in memory that does not grow
 // with its length, and rounded correctly to the nearest double.
@@ -48,12 +55,9 @@ private:
     // (4.9 * 10^-324 / 2): zero. Either way with the sign it had.
     static constexpr std::int64_t out_of_range_exponent = 400;
 
-    // Clinger's fast path: up to 15 digits the integer is below 10^15 <
-    // 2^53, and 10^k for k <= 22 is 2^k * 5^k with 5^22 < 2^53, so both are
-    // exact doubles, and one IEEE multiplication or division of them is
-    // the correctly rounded value.
-    static constexpr std::size_t fast_digits = 15;
-    static constexpr std::int64_t fast_exponent = 22;
+    // As many digits as an unsigned 64-bit integer holds in any case
+    // (10^19 - 1 < 2^64), for the fast path.
+    static constexpr std::size_t fast_digits = 19;
 
     bool negative_ = false;
     bool exponent_negative_ = false;

@@ -23,8 +23,12 @@ public:
     // Consumes the byte that the last peek(0) returned.
     void advance() { ++next_; }
 
-    // Bytes at hand that are not consumed yet.
+    // Bytes at hand that are not consumed yet, and the first of them.
     std::size_t buffered() const { return static_cast<std::size_t>(end_ - next_); }
+    const char* at_hand() const { return next_; }
+
+    // Consumes `count` bytes at hand.
+    void advance(std::size_t count) { next_ += count; }
 
 protected:
     Input(const char* next, const char* end) : next_(next), end_(end) {}

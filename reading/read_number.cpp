@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "reading/read_number.hpp"
 
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <optional>
 
 #include "reading/decimal_number.hpp"
 
@@ -10,15 +13,17 @@ static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<doubl
 
 namespace {
 
-bool is_digit(int c) { return c >= '0' && c <= '9'; }
+bool is_digit(int c) { return static_cast<unsigned int>(c - '0') < 10; }
 
 // What separates answers: the C locale's white space, so that CRLF input
 // reads as LF input, and the semicolon, which spreadsheets write between
 // the cells of a row where the comma is the decimal separator
-// ("1;3,5;0;220;12").
+// ("1;3,5;0;220;12"). All below 64: one bit each.
 bool is_separator(int c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == ';';
+    constexpr std::uint64_t separators =
+        1ULL << ' ' | 1ULL << '\t' | 1ULL << '\n' | 1ULL << '\v' | 1ULL << '\f' | 1ULL << '\r' | 1ULL << ';';
+    return static_cast<unsigned int>(c) < 64 && (separators >> c & 1) != 0;
 }
 
 // Drops the rest of the line, its end included: LF, or a CR alone (old Mac
@@ -39,10 +44,119 @@ Answer unreadable(Input& in)
     return {Answer::Kind::unreadable, 0.0f, 0.0};
 }
 
+Answer number(bool negative, double magnitude)
+{
+    const double value = negative ? -magnitude : magnitude;
+    return {Answer::Kind::number, static_cast<float>(value), value};
+}
+
+// The usual answer in one pass over the bytes at hand, with no check of
+// their end on the way: a number after at most 8 separators, of at most 19
+// digits (leading zeros counted too) and with an exponent of at most four,
+// which Clinger's fast path makes exact. The grammar is read_number's
+// below, and whatever else comes (a refill needed, an unreadable text, a
+// long or far number) is left as it was, unconsumed, for that general
+// path: false, and `answer` as it was.
+bool read_short_number(Input& in, Answer& answer)
+{
+    // The scan reads at most 39 bytes from its start (8 separators, a sign,
+    // 19 digits and the 20th that stops it, a point, a mark, its sign, 4
+    // exponent digits and the 5th, and 2 after those). Near the end of
+    // what is at hand it reads a copy padded with NULs, which no number
+    // holds, and takes a number only if it and the 3 bytes after it that
+    // decide where it ends (a mark, its sign, a digit) are all at hand.
+    constexpr std::size_t reach = 64;
+    const std::size_t at_hand = in.buffered();
+    char padded[reach];
+    const char* start = in.at_hand();
+    if (at_hand < reach) {
+        std::memcpy(padded, start, at_hand);
+        std::memset(padded + at_hand, 0, reach - at_hand);
+        start = padded;
+    }
+    const char* p = start;
+    for (int separators = 0; is_separator(*p); ++p)
+        if (++separators > 8)
+            return false;
+    // One digit and a separator, as the menu and the turns question are
+    // answered: nothing more to look at, and the separator, which the next
+    // read would skip, goes with it.
+    if (is_digit(p[0]) && is_separator(p[1])) {
+        const auto taken = static_cast<std::size_t>(p + 2 - start);
+        if (taken > at_hand)
+            return false;
+        in.advance(taken);
+        answer = number(false, p[0] - '0');
+        return true;
+    }
+    const bool negative = *p == '-';
+    if (*p == '+' || *p == '-')
+        ++p;
+
+    constexpr int most_digits = 19;  // as one integer below 10^19 < 2^64
+    std::uint64_t digits = 0;
+    int count = 0;
+    const auto add_digits = [&] {
+        const char* const first = p;
+        for (; is_digit(p[0]) && is_digit(p[1]); p += 2) {  // two at a time
+            if ((count += 2) > most_digits)
+                return false;
+            digits = digits * 100 + static_cast<std::uint64_t>((p[0] - '0') * 10 + (p[1] - '0'));
+        }
+        if (is_digit(*p)) {
+            if (++count > most_digits)
+                return false;
+            digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
+        }
+        return p != first;
+    };
+    const bool integer_digits = add_digits();
+    if (count > most_digits)
+        return false;
+    std::int64_t exponent = 0;
+    if (*p == '.' || (*p == ',' && integer_digits && is_digit(p[1]))) {
+        const char* const point = ++p;
+        if (!add_digits() && (count > most_digits || !integer_digits))
+            return false;
+        exponent = point - p;
+    } else if (!integer_digits) {
+        return false;
+    }
+    if (*p == 'e' || *p == 'E') {
+        const bool has_sign = p[1] == '+' || p[1] == '-';
+        const char* q = p + (has_sign ? 2 : 1);
+        if (is_digit(*q)) {
+            const char* const exponent_start = q;
+            std::int64_t written = 0;
+            for (; is_digit(*q); ++q) {
+                if (q - exponent_start == 4)
+                    return false;  // a long exponent
+                written = written * 10 + (*q - '0');
+            }
+            exponent += p[1] == '-' ? -written : written;
+            p = q;
+        }
+    }
+    if ((*p == '.' || *p == ',') && is_digit(p[1]))
+        return false;  // glued to a point or a comma: unreadable
+    const auto taken = static_cast<std::size_t>(p - start);
+    if (taken + 3 > at_hand)
+        return false;
+    const std::optional<double> magnitude = digits == 0 ? 0.0 : fast_double(digits, exponent);
+    if (!magnitude)
+        return false;
+    in.advance(taken);
+    answer = number(negative, *magnitude);
+    return true;
+}
+
 }  // namespace
 
 Answer read_number(Input& in)
 {
+    if (Answer answer; read_short_number(in, answer))
+        return answer;
+
     int c = in.peek();
     while (is_separator(c)) {
         in.advance();

@@ -18,12 +18,12 @@ Native native(Uint128 value)
     return Native{static_cast<std::uint64_t>(value >> 64)} << 64 | static_cast<std::uint64_t>(value);
 }
 
-// high * 2^64 + low, with the operations that Uint128 has: x + y = x - (0 - y).
+// high * 2^64 + low.
 Uint128 portable(Native value)
 {
     const Uint128 high = static_cast<std::uint64_t>(value >> 64);
     const Uint128 low = static_cast<std::uint64_t>(value);
-    return (high << 64) - (Uint128{0} - low);
+    return (high << 64) + low;
 }
 
 std::string hex(Native value)
@@ -74,6 +74,7 @@ TEST(Uint128, ComputesAsUnsignedInt128)
             const Uint128 x = portable(a);
             const Uint128 y = portable(b);
             const std::string operands = hex(a) + ", " + hex(b);
+            EXPECT_EQ(native(x + y), a + b) << operands;
             EXPECT_EQ(native(x - y), a - b) << operands;
             EXPECT_EQ(native(x * y), a * b) << operands;
             if (b != 0) {

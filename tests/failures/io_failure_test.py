@@ -168,6 +168,7 @@ class SameFile(unittest.TestCase):
             "< f >> f": (self.path, append, 0),
             "< f 1<> f": (self.path, os.O_RDWR, 0),
             "< f >> f, read part way": (self.path, append, 6),
+            "< f >> f, one byte left": (self.path, append, len(self.ANSWERS) - 1),
             "< f >> hard link to f": (self.link, append, 0),
         }
         for name, (output_path, flags, read_from) in cases.items():
@@ -176,6 +177,13 @@ class SameFile(unittest.TestCase):
                 self.assertEqual(result.returncode, 1)
                 self.assertEqual(result.stderr, texts.SAME_FILE.encode())
                 self.assertEqual(content, self.ANSWERS)
+
+    def test_file_of_one_byte_is_refused(self):
+        self.ANSWERS = b"1"
+        result, content = self.run_on_file(self.path, os.O_WRONLY | os.O_APPEND)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stderr, texts.SAME_FILE.encode())
+        self.assertEqual(content, b"1")
 
     def test_one_pipe_both_ways_is_refused(self):
         def fifo():  # zelpomix <>fifo >&0
@@ -255,6 +263,22 @@ class NonBlocking(unittest.TestCase):
         child.stderr.close()
         self.assertTrue(output == expected, "output differs")
 
+    def test_empty_input_is_waited_for_without_spinning(self):
+        # Until answers come, the program sleeps in its wait: trying the
+        # read again and again would take the whole wait on a processor.
+        wait = 1.0
+        given, answers = non_blocking_pipe()
+        before = resource.getrusage(resource.RUSAGE_CHILDREN)
+        child = subprocess.Popen([PROGRAM], stdin=given, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        os.close(given)
+        time.sleep(wait)
+        os.write(answers, b"1 5 1\n")
+        os.close(answers)
+        self.assertEqual(child.wait(timeout=PROMPT_TIME), 0, child.stderr.read())
+        child.stderr.close()
+        after = resource.getrusage(resource.RUSAGE_CHILDREN)
+        busy = after.ru_utime + after.ru_stime - before.ru_utime - before.ru_stime
+        self.assertLess(busy, wait / 4, "seconds on a processor while it waited")
 
 
 def address_space_at_the_menu_kib():
@@ -340,22 +364,96 @@ class OutputBuffer(unittest.TestCase):
         self.assertLessEqual(into_pipe, 5 + len(expected) // pipe_buffer, f"buffers of {pipe_buffer} bytes")
 
 
+def wait_for_call(log, pattern):
+    """Waits until strace's `log` shows a call that matches `pattern`."""
+    deadline = time.monotonic() + PROMPT_TIME
+    while time.monotonic() < deadline:
+        with open(log) as calls:
+            if re.search(pattern, calls.read(), re.MULTILINE):
+                return
+        time.sleep(0.01)
+
+
+def non_blocking_pipe():
+    """A pipe whose ends are both non-blocking."""
+    ends = os.pipe()
+    for end in ends:
+        os.set_blocking(end, False)
+    return ends
+
+
 class FailingSystemCalls(unittest.TestCase):
     """Failures that no file here gives, made by strace, which answers
     every call of one kind for the program."""
 
-    def run_traced(self, *inject):
-        """The program on a cycle's answers, its output to a pipe, with
-        calls answered as `inject` says; its result, and the calls it made
-        as strace logs them."""
+    def run_traced(self, *inject, trace="write,close", stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                   meanwhile=lambda log: None):
+        """The program, its output to a pipe (or `stdout`), on a cycle's
+        answers (or `stdin`), with calls answered as `inject` says, and
+        `meanwhile(log)` run once it has started; its result, None if it
+        has not ended in time (it is ended then), and the calls it made as
+        strace logs them."""
         with tempfile.TemporaryDirectory() as folder:
             log = os.path.join(folder, "log")
+            pathlib.Path(log).touch()
             injections = [f"inject={expression}" for expression in inject]
-            result = subprocess.run(strace(log, "trace=write,close", *injections) + [PROGRAM],
-                                    input=b"1 5 1\n", stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                    env=STRACE_ENVIRONMENT, timeout=PROMPT_TIME)
+            command = strace(log, f"trace={trace}", *injections) + [PROGRAM]
+            # In a process group of its own, so that strace and the program
+            # it traces are ended together.
+            child = subprocess.Popen(command, stdin=stdin, stdout=stdout, stderr=subprocess.PIPE,
+                                     env=STRACE_ENVIRONMENT, start_new_session=True)
+            meanwhile(log)
+            try:
+                answers = b"1 5 1\n" if stdin == subprocess.PIPE else None
+                result = subprocess.CompletedProcess(command, 0, *child.communicate(answers, timeout=PROMPT_TIME))
+                result.returncode = child.returncode
+            except subprocess.TimeoutExpired:
+                os.killpg(child.pid, signal.SIGKILL)
+                child.communicate()
+                result = None
             with open(log) as calls:
                 return result, calls.read()
+
+    @unittest.skipUnless(STRACE, STRACE_MISSING)
+    def test_interrupted_read_is_read_again(self):
+        # A signal (a job-control stop and continue, a resized terminal)
+        # interrupts a read: it is read again, and the end of input that
+        # follows is the end, whatever errno still says. The loader reads
+        # too: the read that fails is the first of standard input.
+        _, calls = self.run_traced(trace="read")
+        reads = re.findall(r"^read\((\d+),", calls, re.MULTILINE)
+        self.assertIn("0", reads)
+        result, _ = self.run_traced(f"read:error=EINTR:when={reads.index('0') + 1}", trace="read")
+        self.assertIsNotNone(result, "hung")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stdout, POWER_CYCLE + MENU + ENDED)
+        self.assertEqual(result.stderr, b"")
+
+    @unittest.skipUnless(STRACE, STRACE_MISSING)
+    def test_failing_wait_is_reported_and_an_interrupted_one_resumed(self):
+        # Non-blocking input, empty: the program waits in poll(). A wait
+        # that fails is reported as the read's failure, not tried again
+        # without end; one that a signal interrupts is waited again, for
+        # the answers that come then.
+        cases = {
+            "fails": ("poll:error=ENOMEM", 1, MENU + ENDED, f"{texts.INPUT_FAILED}: Cannot allocate memory\n"),
+            "interrupted": ("poll:error=EINTR:when=1", 0, POWER_CYCLE + MENU + ENDED, ""),
+        }
+        for name, (inject, status, output, message) in cases.items():
+            with self.subTest(name):
+                given, answers = non_blocking_pipe()
+
+                def answer_after_the_first_wait(log):
+                    wait_for_call(log, r"^poll\(.*INJECTED")
+                    os.write(answers, b"1 5 1\n")
+                    os.close(answers)
+
+                result, _ = self.run_traced(inject, trace="poll", stdin=given, meanwhile=answer_after_the_first_wait)
+                os.close(given)
+                self.assertIsNotNone(result, "hung")
+                self.assertEqual(result.returncode, status, result.stderr)
+                self.assertEqual(result.stdout, output)
+                self.assertEqual(result.stderr.decode(), message)
 
     @unittest.skipUnless(STRACE, STRACE_MISSING)
     def test_error_at_close_is_reported(self):
@@ -379,6 +477,36 @@ class FailingSystemCalls(unittest.TestCase):
         result, calls = self.run_traced("write:retval=0")
         self.assertEqual(result.returncode, 1)
         self.assertEqual(result.stdout, b"")
+        self.assertEqual(re.findall(r'^write\(2, "(.*)\\n"', calls, re.MULTILINE),
+                         [f"{texts.OUTPUT_FAILED}: No space left on device"])
+
+    @unittest.skipUnless(STRACE, STRACE_MISSING)
+    @unittest.skipIf(SANITIZED, "the sanitizers probe memory with writes of their own, which would take nothing too")
+    def test_write_that_takes_nothing_after_a_full_pipe_is_an_error(self):
+        # Non-blocking output, full: the first write is refused with EAGAIN
+        # and waited for. The writes after it take nothing: a failure, as
+        # without the wait, although errno still says EAGAIN.
+        screen, output = non_blocking_pipe()
+        try:
+            while True:
+                os.write(output, b"x" * 4096)
+        except BlockingIOError:
+            pass
+
+        def empty_the_pipe_once_refused(log):
+            wait_for_call(log, r"^write\(1, .*EAGAIN")
+            try:
+                while os.read(screen, 1 << 16):
+                    pass
+            except BlockingIOError:  # empty now
+                pass
+
+        result, calls = self.run_traced("write:retval=0:when=2+", stdout=output,
+                                        meanwhile=empty_the_pipe_once_refused)
+        os.close(screen)
+        os.close(output)
+        self.assertIsNotNone(result, "hung")
+        self.assertEqual(result.returncode, 1)
         self.assertEqual(re.findall(r'^write\(2, "(.*)\\n"', calls, re.MULTILINE),
                          [f"{texts.OUTPUT_FAILED}: No space left on device"])
 

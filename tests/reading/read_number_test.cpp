@@ -228,6 +228,35 @@ TEST(ReadNumber, GivesTheDoubleThatTheFloatIsNarrowedFrom)
     }
 }
 
+// Where the doubles end, on either side of the halfway points: the largest
+// and infinity, the smallest subnormal and zero, the last subnormal and the
+// first normal number; strtod as the reference.
+TEST(ReadNumber, RoundsAtTheEdgesOfTheDoubles)
+{
+    for (const char* text : {
+             "1.7976931348623157e308",
+             "1.7976931348623158e308",
+             "1.7976931348623159e308",
+             // 2^1024 - 2^970, halfway from the largest to 2^1024: infinity
+             "17976931348623158079372897140530341507993413271003782693617377898044496829276475"
+             "09466490179775872070963302864166928879109465555478519404026306574886715058206819"
+             "08902000708383676273854845817711531764475730270069855571366959622842914819860834"
+             "936475292719074168444365510704342711559699508093042880177904174497792",
+             "4.9406564584124654e-324",
+             "2.4703282292062327e-324",
+             "2.4703282292062328e-324",
+             "2.2250738585072011e-308",
+             "2.2250738585072012e-308",
+             "2.2250738585072014e-308",
+         }) {
+        const Double_case c{text, std::strtod(text, nullptr)};
+        Text_input in(c.input);
+        const Answer answer = read_number(in);
+        ASSERT_EQ(answer.kind, Answer::Kind::number) << c.input;
+        EXPECT_EQ(double_bits(answer.double_value), double_bits(c.value)) << c.input;
+    }
+}
+
 // The pieces one after another. (Plain "literal" + std::string trips a
 // false -Wrestrict alarm of GCC 12 at -O3.)
 template <class... Pieces>
@@ -246,6 +275,10 @@ TEST(ReadNumber, ReadsLongTokensExactly)
     // ties: only a non-zero digit 20000 places on decides between 1 and
     // the next float.
     const std::string midpoint = "1.00000005960464488641292746251565404236316680908203125";
+    // The same digits as one integer, brought back by the exponent: its
+    // digits past the 800 kept are integer digits, and decide as well.
+    const std::string midpoint_digits = "100000005960464488641292746251565404236316680908203125";
+    const auto back = [&](std::size_t digits) { return "e-" + std::to_string(digits - 1); };
     check({
         {join(zeros, "5"), {number(5)}},
         {join("0.", zeros, "5e20001"), {number(5)}},
@@ -254,6 +287,8 @@ TEST(ReadNumber, ReadsLongTokensExactly)
         {midpoint, {number(1.0f)}},
         {join(midpoint, zeros, "1"), {number(1.00000012f)}},
         {join(midpoint, zeros), {number(1.0f)}},
+        {join(midpoint_digits, zeros, "1", back(midpoint_digits.size() + n + 1)), {number(1.00000012f)}},
+        {join(midpoint_digits, zeros, back(midpoint_digits.size() + n)), {number(1.0f)}},
         {join("1e", zeros, "1"), {number(10)}},
         {join("1e", std::string(n, '9'), " 1e-", std::string(n, '9')), {number(inf), number(0.0f)}},
         {std::string(n, '9'), {number(inf)}},
