@@ -342,6 +342,18 @@ TEST(Design, RejectsWhatTheMethodCannotDesign)
     }
 }
 
+// That `holds()` is true, asked in a child process where the platform
+// makes one, so that a fault that kills the process fails this test alone.
+template <typename Check>
+void expect_in_a_child(const Check& holds, const char* what)
+{
+#if GTEST_HAS_DEATH_TEST && !defined(ZELPOMIX_NO_CHILD_PROCESSES)
+    EXPECT_EXIT(std::exit(holds() ? 0 : 1), testing::ExitedWithCode(0), "") << what;
+#else
+    EXPECT_TRUE(holds()) << what;
+#endif
+}
+
 // A winding of which not one turn fits a layer is rejected before its
 // layers are counted. Each case is made in a child process where the
 // platform has them, so that a count made with no turn a layer (an
@@ -363,11 +375,7 @@ TEST(Design, RejectsAWireWiderThanTheTraverseBeforeCountingItsLayers)
             return result.rejection && result.rejection->reason == c.reason
                    && result.rejection->winding == c.winding;
         };
-#if GTEST_HAS_DEATH_TEST
-        EXPECT_EXIT(std::exit(rejected_so() ? 0 : 1), testing::ExitedWithCode(0), "") << c.name;
-#else
-        EXPECT_TRUE(rejected_so()) << c.name;
-#endif
+        expect_in_a_child(rejected_so, c.name);
     }
     const auto layout_fails = [] {
         // 0.649 mm at a pitch of 1.05 across a traverse of 0.5 mm.
@@ -375,11 +383,7 @@ TEST(Design, RejectsAWireWiderThanTheTraverseBeforeCountingItsLayers)
         const Winding winding{10, {1, 61, 0.6, 0.649, 0.6, 1}, 10, false};
         return lay_out(narrow, std::span(&winding, 1), 75).no_turn_fits == 0u;
     };
-#if GTEST_HAS_DEATH_TEST
-    EXPECT_EXIT(std::exit(layout_fails() ? 0 : 1), testing::ExitedWithCode(0), "") << "a layout";
-#else
-    EXPECT_TRUE(layout_fails()) << "a layout";
-#endif
+    expect_in_a_child(layout_fails, "a layout");
 }
 
 struct Automatic_case {
