@@ -47,6 +47,10 @@ double square_stack(const Design_inputs& in)
     return in.core.kind == Core_kind::custom ? in.core.custom.a : laminations()[in.core.lamination].a;
 }
 
+// A box ticked asks for it; one left unticked says nothing, so that the
+// load decides (a full_wave winding has a centre tap by construction).
+Centre_tap ticked(const Field& box) { return box.text == "1" ? Centre_tap(true) : Centre_tap(); }
+
 // The value that a field gives, unless it is refused.
 template <typename Value>
 std::optional<Value> usable(const Field& field, const std::optional<Value>& value)
@@ -125,7 +129,7 @@ void settle(Read_inputs& read)
         Secondary& secondary = in.secondaries[k];
 #define DESIGN_SECONDARY_NUMBER(name, input, member, stand_in, ...)                                          \
     put(secondary.member, usable(fields.name[at], read.parsed.name[at]), stand_in);
-#define DESIGN_SECONDARY_CHECK(name, member, ...) secondary.member = fields.name[at].text == "1";
+#define DESIGN_SECONDARY_CHECK(name, member, ...) secondary.member = ticked(fields.name[at]);
 #include "web/design_table.def"
     }
 }

@@ -56,7 +56,7 @@ void show_winding(std::size_t column, const Winding_design& w, double I)
 }
 
 // The figures of a secondary alone, of the page's secondary `at` + 1.
-void show_secondary(std::size_t at, const Secondary_design& s, const Secondary& given)
+void show_secondary(std::size_t at, const Secondary_design& s)
 {
 #define DESIGN_SECONDARY_FIGURE(name, decimals, value, ...)                                                  \
     results.name[at].text = figure_text(value, decimals);
@@ -100,7 +100,7 @@ void show_design(const Read_inputs& read, const Transformer_design& d)
     for (std::size_t k = 0; k < d.secondary_count; ++k) {
         const std::size_t page_k = read.page_secondary[k];
         show_winding(page_k, d.secondaries[k].winding, in.secondaries[k].I);
-        show_secondary(page_k - 1, d.secondaries[k], in.secondaries[k]);
+        show_secondary(page_k - 1, d.secondaries[k]);
     }
 }
 
