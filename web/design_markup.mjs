@@ -13,10 +13,11 @@
 const secondaries = [1, 2, 3, 4];
 
 // The groups of fields; of results, each shown as a figure under its label
-// in a grid, or as a sentence alone, named for a screen reader.
+// in a grid (one that only some designs have, only while it has one), or
+// as a sentence alone, named for a screen reader.
 const fieldGroups = ["mains", "core", "bobbin", "method", "test"];
 const resultGroups = {
-    status: "sentence", verdict: "grid", advice: "sentence", fit: "grid", warnings: "sentence", core: "grid", test: "grid",
+    status: "sentence", verdict: "grid", advice: "sentence", fit: "given", warnings: "sentence", core: "grid", test: "given",
     whole: "grid", alternatives: "table",
 };
 // The classes that show a field only for the cores whose it is.
@@ -109,8 +110,9 @@ ${fields.map((row) => field(row, k)).join("\n")}
 </fieldset>`).join("\n");
 }
 
-const resultMarkup = (row, shown) => (shown === "grid"
-    ? `<p><label for="${row.name}">${withUnit(row)}</label>\n<output id="${row.name}" name="${row.name}"></output></p>`
+const resultMarkup = (row, shown) => (["grid", "given"].includes(shown)
+    ? `<p${shown === "given" ? ` data-shown-with="${row.name}" hidden` : ""}><label for="${row.name}">${withUnit(row)}</label>
+<output id="${row.name}" name="${row.name}"></output></p>`
     : `<output name="${row.name}"${row.kind === "warning" ? " class=\"warning\"" : ""} aria-label="${withUnit(row)}"></output>`);
 
 // A button that gives fields the figures of results, shown while

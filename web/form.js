@@ -153,7 +153,9 @@ export function startForm(form, compilings, { separator, announce }) {
         section.results.filter(({ told }) => told).forEach(({ output }) => tell(output, output.value));
         return news;
     };
-    const summary = () => sections.reduce((news, section) => newsOf(section, news), []).join(". ");
+    // One sentence after another: a text that ends one needs no full stop.
+    const summary = () => sections.reduce((news, section) => newsOf(section, news), [])
+        .reduce((told, item) => (told === "" ? item : `${told}${/[.!?]$/u.test(told) ? "" : "."} ${item}`), "");
 
     // From the fragment; on opening the page only into fields that the
     // person has not changed yet, so that nothing typed while the page
