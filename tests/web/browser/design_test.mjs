@@ -131,7 +131,7 @@ browserSuite("the design section", (chromium) => {
         for (const dark of [false, true]) {
             // Secondaries 1, 2 and 4: the third, empty, is no winding.
             const address = "#mains_voltage=120&frequency=60&secondary_voltage_1=24&secondary_current_1=2&secondary_centre_tap_1=1"
-                + "&secondary_voltage_2=12&secondary_current_2=3&secondary_voltage_4=5&secondary_current_4=1"
+                + "&load_2=bridge&secondary_voltage_2=12&secondary_current_2=3&secondary_voltage_4=5&secondary_current_4=1"
                 + "&lamination=custom&tongue=25&stack=30&window_width=12,5&window_height=37,5&steel=M6";
             const view = await openPage(chromium, address, { dark, language: "en-US" });
             const { page } = view;
