@@ -60,7 +60,8 @@ std::string missing_sentence(const std::vector<std::string>& missing, bool refus
 
 std::string reason_text(const Read_inputs& read, const Rejection& rejection)
 {
-    static_assert(max_turns == 1'000'000'000 && MAX_STRANDS == 12 && D_MAX == 1.6, "the clauses name the limits");
+    static_assert(max_turns == 1'000'000'000 && MAX_STRANDS == 12 && D_MAX == 1.6,
+                  "the clauses name the limits");
     const std::string winding = winding_name(read, rejection.winding);
     switch (rejection.reason) {
     case Rejection_reason::turns_out_of_range:
@@ -110,30 +111,36 @@ std::string class_text(const Insulation& insulation)
 
 std::string fit_advice(const Read_inputs& read, const Making_it_fit& fit)
 {
-    static_assert(J_last_step == 200 && J_steps_per_unit == 20, "the sentences name the scan's end, 10 A/mm²");
+    static_assert(J_last_step == 200 && J_steps_per_unit == 20,
+                  "the sentences name the scan's end, 10 A/mm²");
     const std::string highest = " subiendo la densidad de corriente hasta 10 A/mm²";
     if (!fit.lamination && !fit.current_density)
-        return "Esta carga no cabe en ninguna lámina de la lista, de " + std::string(laminations().front().name)
-               + " a " + laminations().back().name + " con apilado cuadrado, ni en este núcleo" + highest
+        return "Esta carga no cabe en ninguna lámina de la lista, de "
+               + std::string(laminations().front().name) + " a " + laminations().back().name
+               + " con apilado cuadrado, ni en este núcleo" + highest
                + ": repártala entre varios transformadores, o use un núcleo a medida mayor.";
     std::string text;
     const auto& a = fit.lamination;
     if (a)
-        text = "Para que quepa, elija la " + std::string(laminations()[a->lamination].name) + " con apilado de "
-               + fixed_text(a->S, 1) + " mm (margen de " + margin_text(a->margin) + " mm)";
+        text = "Para que quepa, elija la " + std::string(laminations()[a->lamination].name)
+               + " con apilado de " + fixed_text(a->S, 1) + " mm (margen de " + margin_text(a->margin)
+               + " mm)";
     else
         text = "Ninguna lámina de la lista cabe con apilado cuadrado";
     const auto& b = fit.current_density;
     if (!b)
         return text + "; en este núcleo no cabe ni" + highest + ".";
     text += a ? ", o, en este núcleo, suba" : "; para que quepa en este núcleo, suba";
-    text += " la densidad de corriente a " + fixed_text(b->J, 2) + " A/mm² (margen de " + margin_text(b->margin)
-            + " mm): el bobinado llegaría a unos " + fixed_text(b->T_estimate, 0) + " °C";
+    text += " la densidad de corriente a " + fixed_text(b->J, 2) + " A/mm² (margen de "
+            + margin_text(b->margin) + " mm): el bobinado llegaría a unos " + fixed_text(b->T_estimate, 0)
+            + " °C";
     if (b->above_limit) {
         // The class given, or the one taken for none.
         const std::size_t row = read.in.insulation_class.value_or(assumed_insulation_class);
-        const Insulation in_effect{row, !read.in.insulation_class.has_value(), insulation_classes()[row].T_lim};
-        text += ", más de los " + fixed_text(in_effect.T_lim, 0) + " °C que admite la clase " + class_text(in_effect);
+        const Insulation in_effect{row, !read.in.insulation_class.has_value(),
+                                   insulation_classes()[row].T_lim};
+        text += ", más de los " + fixed_text(in_effect.T_lim, 0) + " °C que admite la clase "
+                + class_text(in_effect);
     }
     return text + ".";
 }
@@ -151,13 +158,15 @@ std::string warnings_sentence(const Transformer_design& d)
     if (warnings.does_not_fit)
         add("No cabe: el bobinado es más grueso que el lugar que deja la ventana.");
     if (warnings.test_B_outside)
-        add("La inducción que mide la bobina de prueba está fuera de 0,8 a 1,6 T: cuente otra vez sus vueltas,"
+        add("La inducción que mide la bobina de prueba está fuera de 0,8 a 1,6 T: cuente otra vez sus "
+            "vueltas,"
             " compruebe que el devanado conectado a la red es para el voltaje de la red, y mida de nuevo el"
             " núcleo.");
     if (warnings.B_replaced)
         add("La inducción que escribió no se usa: vale la que mide la bobina de prueba.");
     if (warnings.hot)
-        add("Se calentaría más que la temperatura del cobre supuesta: las resistencias serían algo mayores y el"
+        add("Se calentaría más que la temperatura del cobre supuesta: las resistencias serían algo mayores y "
+            "el"
             " voltaje a plena carga algo menor.");
     if (warnings.above_class_limit)
         add("La temperatura estimada del bobinado pasa de los " + fixed_text(d.insulation.T_lim, 0)
