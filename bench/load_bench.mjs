@@ -105,6 +105,10 @@ const designs = [
         + "&secondary_voltage_2=12&secondary_current_2=4&secondary_voltage_3=5&secondary_current_3=2&secondary_voltage_4=9&secondary_current_4=1"],
     ["choose for me, none fits (all 18 tried)", "mains_voltage=230&secondary_voltage_1=24&secondary_current_1=60"],
     ["custom core", "mains_voltage=120&frequency=60&secondary_voltage_1=9&secondary_current_1=2&lamination=custom&tongue=19&stack=25&window_width=9,5&window_height=28,5"],
+    // Nothing fits on the core given nor on any lamination: every current
+    // density up to 10 A/mm2 and every lamination designed, some 150 designs.
+    ["EI-96 x 32, 4 x 36 V 6.25 A, none fits", `mains_voltage=230${[1, 2, 3, 4].map((k) => `&secondary_voltage_${k}=36&secondary_current_${k}=6,25`).join("")}`
+        + "&lamination=EI-96&stack=32"],
 ];
 
 // Milliseconds from a change of the first secondary's current (between
@@ -136,7 +140,8 @@ async function recomputeTimes(browser, url, { viewport, scrollTo }, times = 30) 
             taken.push(performance.now() - begun);
         }
         return { taken, lamination: document.querySelector("output[name=design_lamination]").value,
-            rejection: document.querySelector("output[name=design_rejection]").value };
+            rejection: document.querySelector("output[name=design_rejection]").value,
+            fits: document.querySelector("output[name=design_fits]").value };
     }, times);
     await context.close();
     return result;
@@ -185,13 +190,13 @@ console.log(`median: form figure ${median(results.map((r) => r.figure)).toFixed(
     + `menu prompt ${median(results.map((r) => r.prompt)).toFixed(0)} ms (budget 1500), `
     + `design ready ${median(results.map((r) => r.design)).toFixed(0)} ms, `
     + `${median(results.map(total))} bytes (budget 80000)`);
-console.log(`the first view needs ${gzipped(pageText.subarray(0, firstViewEnd))} bytes (budget 80000) of the page's ${gzipped(pageText)}`);
+console.log(`the first view needs ${gzipped(pageText.subarray(0, firstViewEnd))} bytes (budget 80000) of the page's ${gzipped(pageText)} (budget 120000)`);
 console.log("bytes per file, first load:");
 for (const file of results[0].arrived) console.log(`  ${String(file.bytes).padStart(7)}  ${new URL(file.url).pathname}${file.partly ? " (so far)" : ""}`);
 console.log("design recomputed after a change, CPU 4x slower (budget one frame, 16 ms): median and slowest of 30,");
 console.log("on a phone with the field in view, and on a desktop with the sheet in view");
 const times = ({ taken }) => `${median(taken).toFixed(1).padStart(5)} ms ${Math.max(...taken).toFixed(1).padStart(5)} ms`;
 for (const { name, phone, desktop } of recomputes) {
-    console.log(`  phone ${times(phone)}   desktop ${times(desktop)}   ${name}: ${phone.lamination || phone.rejection}`);
+    console.log(`  phone ${times(phone)}   desktop ${times(desktop)}   ${name}: ${phone.lamination ? `${phone.lamination}, fits ${phone.fits}` : phone.rejection}`);
 }
 console.log(scores ? `Lighthouse (mobile): ${scores.join(", ")}` : "Lighthouse: not run (ZELPOMIX_LIGHTHOUSE_MODULES not set)");

@@ -27,6 +27,7 @@ const std::vector<Field*>& field_list()
 #define DESIGN_NUMBER(name, ...) list.push_back(&fields.name);
 #define DESIGN_CHOICE(name, ...) list.push_back(&fields.name);
 #define DESIGN_SECONDARY_NUMBER(name, ...) secondaries(fields.name);
+#define DESIGN_SECONDARY_CHOICE(name, ...) secondaries(fields.name);
 #define DESIGN_SECONDARY_CHECK(name, ...) secondaries(fields.name);
 #include "web/design_table.def"
         return list;
@@ -53,6 +54,9 @@ const std::vector<Result*>& result_list()
 #define DESIGN_DEFAULT(name, ...) list.push_back(&results.name);
 #define DESIGN_FIGURE(name, ...) list.push_back(&results.name);
 #define DESIGN_TEXT(name, ...) list.push_back(&results.name);
+#define DESIGN_FIT_FIGURE(name, ...) list.push_back(&results.name);
+#define DESIGN_FIT_TEXT(name, ...) list.push_back(&results.name);
+#define DESIGN_TABLE(name, ...) list.push_back(&results.name);
 #define DESIGN_WINDING_FIGURE(figure, ...) winding(results.figure);
 #define DESIGN_WINDING_TEXT(figure, ...) winding(results.figure);
 #define DESIGN_SECONDARY_FIGURE(name, ...) secondaries(results.name);
@@ -82,13 +86,12 @@ void calculate()
         return;
     }
     const Design_result result = design_transformer(read.in);
-    if (result.rejection) {
+    if (result.rejection)
         results.design_rejection.text = rejection_sentence(read, *result.rejection);
-        show_defaults(read, nullptr);
-        return;
-    }
-    show_design(read, result.design);
-    show_defaults(read, &result.design);
+    else
+        show_design(read, result.design);
+    show_beside(read, result);
+    show_defaults(read, result.rejection ? nullptr : &result.design);
 }
 
 }  // namespace

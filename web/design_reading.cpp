@@ -47,6 +47,10 @@ double square_stack(const Design_inputs& in)
     return in.core.kind == Core_kind::custom ? in.core.custom.a : laminations()[in.core.lamination].a;
 }
 
+// A box ticked asks for it; one left unticked says nothing, so that the
+// load decides (a full_wave winding has a centre tap by construction).
+Centre_tap ticked(const Field& box) { return box.text == "1" ? Centre_tap(true) : Centre_tap(); }
+
 // The value that a field gives, unless it is refused.
 template <typename Value>
 std::optional<Value> usable(const Field& field, const std::optional<Value>& value)
@@ -102,6 +106,10 @@ void read_secondaries(Read_inputs& read)
         read.missing.push_back(std::string(what) + " del secundario " + std::to_string(k));                  \
     }
 #include "web/design_table.def"
+#define DESIGN_SECONDARY_CHOICE(name, input, member, parse, fault, ...)                                      \
+    read.parsed.name[k - 1] =                                                                                \
+        choice(fields.name[k - 1], parse(fields.name[k - 1].text), Design_input::input, Input_fault::fault);
+#include "web/design_table.def"
         read.page_secondary[in.secondary_count++] = k;
     }
     if (in.secondary_count == 0) {
@@ -125,7 +133,9 @@ void settle(Read_inputs& read)
         Secondary& secondary = in.secondaries[k];
 #define DESIGN_SECONDARY_NUMBER(name, input, member, stand_in, ...)                                          \
     put(secondary.member, usable(fields.name[at], read.parsed.name[at]), stand_in);
-#define DESIGN_SECONDARY_CHECK(name, member, ...) secondary.member = fields.name[at].text == "1";
+#define DESIGN_SECONDARY_CHOICE(name, input, member, parse, fault, stand_in, ...)                            \
+    put(secondary.member, usable(fields.name[at], read.parsed.name[at]), stand_in);
+#define DESIGN_SECONDARY_CHECK(name, member, ...) secondary.member = ticked(fields.name[at]);
 #include "web/design_table.def"
     }
 }
@@ -144,6 +154,9 @@ Field* field_of(const Read_inputs& read, const Rejection& rejection)
     case Design_input::input:                                                                                \
         return &fields.name;
 #define DESIGN_SECONDARY_NUMBER(name, input, ...)                                                            \
+    case Design_input::input:                                                                                \
+        return &fields.name[at];
+#define DESIGN_SECONDARY_CHOICE(name, input, ...)                                                            \
     case Design_input::input:                                                                                \
         return &fields.name[at];
 #include "web/design_table.def"
@@ -191,6 +204,15 @@ std::optional<Core_input> core_named(std::string_view text)
         return Core_input{Core_kind::custom};
     if (const std::optional<std::size_t> row = find_lamination(text))
         return Core_input{Core_kind::lamination, *row};
+    return std::nullopt;
+}
+
+std::optional<std::optional<std::size_t>> class_named(std::string_view text)
+{
+    if (text.empty())
+        return std::optional<std::size_t>();  // none said
+    if (const std::optional<std::size_t> row = find_insulation_class(text))
+        return row;
     return std::nullopt;
 }
 

@@ -23,6 +23,13 @@ std::optional<double> when(bool condition, double value)
     return condition ? std::optional<double>(value) : std::nullopt;
 }
 
+// A figure of what `item` holds, if it holds anything.
+template <typename Item>
+std::optional<double> of(const std::optional<Item>& item, double Item::*member)
+{
+    return item ? std::optional<double>((*item).*member) : std::nullopt;
+}
+
 std::string figure_text(const std::optional<double>& value, int decimals)
 {
     return value ? fixed_text(*value, decimals) : std::string();
@@ -56,11 +63,42 @@ void show_winding(std::size_t column, const Winding_design& w, double I)
 }
 
 // The figures of a secondary alone, of the page's secondary `at` + 1.
-void show_secondary(std::size_t at, const Secondary_design& s, const Secondary& given)
+void show_secondary(std::size_t at, const Secondary_design& s)
 {
 #define DESIGN_SECONDARY_FIGURE(name, decimals, value, ...)                                                  \
     results.name[at].text = figure_text(value, decimals);
 #include "web/design_table.def"
+}
+
+// A clause as a cell of its own: "El secundario 2 ...". Every clause
+// starts with an ASCII letter.
+std::string capitalized(std::string clause)
+{
+    if (!clause.empty() && clause[0] >= 'a' && clause[0] <= 'z')
+        clause[0] = static_cast<char>(clause[0] - 'a' + 'A');
+    return clause;
+}
+
+// The alternatives, a line each, their cells in the order of the table's
+// columns, between tabs (no cell holds one, nor a line break).
+std::string alternatives_text(const Read_inputs& read, const Design_result& result)
+{
+    std::string text;
+    for (std::size_t i = 0; i < result.alternative_count; ++i) {
+        const Alternative& a = result.alternatives[i];
+        if (i > 0)
+            text += '\n';
+        const char* separator = "";
+        const auto cell = [&](const std::string& written) {
+            text += separator;
+            text += written;
+            separator = "\t";
+        };
+#define DESIGN_COLUMN_FIGURE(column, decimals, value, ...) cell(figure_text(value, decimals));
+#define DESIGN_COLUMN_TEXT(column, value, ...) cell(value);
+#include "web/design_table.def"
+    }
+    return text;
 }
 
 // What the optional fields stand for when left empty.
@@ -99,9 +137,22 @@ void show_design(const Read_inputs& read, const Transformer_design& d)
     show_winding(0, d.primary, d.I1);
     for (std::size_t k = 0; k < d.secondary_count; ++k) {
         const std::size_t page_k = read.page_secondary[k];
-        show_winding(page_k, d.secondaries[k].winding, in.secondaries[k].I);
-        show_secondary(page_k - 1, d.secondaries[k], in.secondaries[k]);
+        // The winding's own current: the AC of a rectified load's.
+        show_winding(page_k, d.secondaries[k].winding, d.secondaries[k].I_ac);
+        show_secondary(page_k - 1, d.secondaries[k]);
     }
+}
+
+void show_beside(const Read_inputs& read, const Design_result& result)
+{
+    if (result.fit) {
+        const Making_it_fit& fit = *result.fit;
+#define DESIGN_FIT_FIGURE(name, group, decimals, value, ...) results.name.text = figure_text(value, decimals);
+#define DESIGN_FIT_TEXT(name, group, kind, value, ...) results.name.text = value;
+#include "web/design_table.def"
+    }
+#define DESIGN_TABLE(name, ...) results.name.text = alternatives_text(read, result);
+#include "web/design_table.def"
 }
 
 void show_defaults(const Read_inputs& read, const Transformer_design* design)

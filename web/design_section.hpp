@@ -47,6 +47,7 @@ struct Fields {
 #define DESIGN_NUMBER(name, ...) Field name{#name};
 #define DESIGN_CHOICE(name, ...) Field name{#name};
 #define DESIGN_SECONDARY_NUMBER(name, ...) std::array<Field, max_secondaries> name{numbered<Field>(#name)};
+#define DESIGN_SECONDARY_CHOICE(name, ...) std::array<Field, max_secondaries> name{numbered<Field>(#name)};
 #define DESIGN_SECONDARY_CHECK(name, ...) std::array<Field, max_secondaries> name{numbered<Field>(#name)};
 #include "web/design_table.def"
 };
@@ -67,6 +68,9 @@ struct Results {
 #define DESIGN_DEFAULT(name, ...) Result name{#name};
 #define DESIGN_FIGURE(name, ...) Result name{#name};
 #define DESIGN_TEXT(name, group, kind, ...) Result name{#name, kind_of(Shown::kind)};
+#define DESIGN_FIT_FIGURE(name, ...) Result name{#name};
+#define DESIGN_FIT_TEXT(name, group, kind, ...) Result name{#name, kind_of(Shown::kind)};
+#define DESIGN_TABLE(name, ...) Result name{#name};
 #define DESIGN_WINDING_FIGURE(figure, ...) Winding_results figure{#figure};
 #define DESIGN_WINDING_TEXT(figure, ...) Winding_results figure{#figure};
 #define DESIGN_SECONDARY_FIGURE(name, ...) std::array<Result, max_secondaries> name{numbered<Result>(#name)};
@@ -77,9 +81,11 @@ extern Fields fields;
 extern Results results;
 
 // What the lists' texts name: a frequency (any number: the library takes
-// 50 or 60 only), a core ("auto", "custom" or a lamination's name).
+// 50 or 60 only), a core ("auto", "custom" or a lamination's name), an
+// insulation class (its key, or "" for none said).
 std::optional<double> frequency_named(std::string_view text);
 std::optional<Core_input> core_named(std::string_view text);
+std::optional<std::optional<std::size_t>> class_named(std::string_view text);
 
 // Each field's value as it is read: none while it is empty, or its text
 // names nothing (a list's) or no number.
@@ -87,6 +93,8 @@ struct Parsed {
 #define DESIGN_NUMBER(name, ...) std::optional<double> name;
 #define DESIGN_CHOICE(name, group, input, target, parse, ...) decltype(parse(std::string_view())) name;
 #define DESIGN_SECONDARY_NUMBER(name, ...) std::array<std::optional<double>, max_secondaries> name;
+#define DESIGN_SECONDARY_CHOICE(name, input, member, parse, ...)                                             \
+    std::array<decltype(parse(std::string_view())), max_secondaries> name;
 #include "web/design_table.def"
 };
 
@@ -114,14 +122,28 @@ const char* fault_message(Design_input input, Input_fault fault);
 // corrected (with `refused` fields), or why the method rejects it.
 std::string missing_sentence(const std::vector<std::string>& missing, bool refused);
 std::string rejection_sentence(const Read_inputs& read, const Rejection& rejection);
-std::string warnings_sentence(const Warnings& warnings);
+std::string warnings_sentence(const Transformer_design& d);
+
+// Why the method rejects a design, as a clause that names the page's
+// winding ("el secundario 2 necesitaría ..."); a table's cell starts it
+// with a capital.
+std::string reason_text(const Read_inputs& read, const Rejection& rejection);
+
+// The way to make the given core's design fit, in a sentence: the
+// lamination, the current density and how hot it then runs, or neither.
+std::string fit_advice(const Read_inputs& read, const Making_it_fit& fit);
+
+// The insulation class in effect: "B", or "A (supuesta)" when none is said.
+std::string class_text(const Insulation& insulation);
 
 // The flux density's field warns of a value outside the steels' loss figures.
 extern const char* const flux_density_warning;
 
-// Every result of a design, and every default that the fields stand for
-// (with or without a design).
+// Every result of a design; the way to make it fit and the laminations
+// around it, beside a design or a rejection; and every default that the
+// fields stand for (with or without a design).
 void show_design(const Read_inputs& read, const Transformer_design& d);
+void show_beside(const Read_inputs& read, const Design_result& result);
 void show_defaults(const Read_inputs& read, const Transformer_design* design);
 
 }  // namespace design_section

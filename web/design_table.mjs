@@ -77,13 +77,16 @@ export function readTable(text, file = "design_table.def") {
 
 export const designTable = () => readTable(fs.readFileSync(tableFile, "utf8"));
 
-// The laminations ({ name, tongue } in mm) and the steels' keys, in the
-// library's order, as the design's module (its WebAssembly) gives them.
+// The laminations ({ name, tongue } in mm), and the keys of each list
+// that a field offers (its steels, loads, insulation classes: keys.FIELD,
+// from the module's design_FIELD_key), in the library's order, as the
+// design's module (its WebAssembly) gives them.
 export async function libraryLists(designModule) {
     const { exports, listOf } = await moduleExports(WebAssembly.compile(designModule));
     const laminations = listOf(exports.design_lamination_name);
+    const keyLists = Object.keys(exports).map((name) => /^design_(\w+)_key$/u.exec(name)).filter(Boolean);
     return {
         laminations: laminations.map((name, row) => ({ name, tongue: exports.design_lamination_tongue(row) })),
-        steels: listOf(exports.design_steel_key),
+        keys: Object.fromEntries(keyLists.map(([entry, field]) => [field, listOf(exports[entry])])),
     };
 }

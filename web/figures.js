@@ -14,5 +14,7 @@ export function decimalSeparator(language) {
     }
 }
 
-// Writes the figure `text` (with a point) with `separator`.
-export const writeFigure = (text, separator) => (separator === "." ? text : text.replaceAll(".", separator));
+// Writes the figure `text` (with a point) with `separator`: every point
+// between two digits, so that a sentence made of figures keeps its full
+// stops.
+export const writeFigure = (text, separator) => (separator === "." ? text : text.replace(/(?<=\d)\.(?=\d)/gu, separator));

@@ -8,7 +8,13 @@
 // changed is announced once typing pauses (but for the results inside an
 // element marked data-summary="off", which the summary leaves out). An
 // element marked data-shown-with="NAME ..." is hidden while none of those
-// results has a text (it starts hidden, as the page gives it). The
+// results has a text (it starts hidden, as the page gives it). A result
+// that is a <table> of its name comes as lines of cells between tabs, each
+// written as a figure: a row each, whose first cell is its header and
+// keys it (data-COLUMN, COLUMN the first heading's data-column), each cell
+// with its heading's data-column. A button marked data-set="FIELD=RESULT
+// ..." gives each field the result's figure (a list the module's own text)
+// and calculates again. The
 // fields that the person set live in the page's address, as a fragment
 // (#area=5&input_voltage=120, a ticked checkbox as =1), so that a link
 // gives the same form and the offline copy serves the page whatever the
@@ -52,12 +58,36 @@ function initialValue(field) {
     return field.defaultValue;
 }
 
+// Writes the lines of `text` as the table's rows, unless they are those
+// it holds.
+const tableTexts = new WeakMap();
+function writeTable(table, text, separator) {
+    if (tableTexts.get(table) === text) return;
+    tableTexts.set(table, text);
+    const columns = [...table.tHead.rows[0].cells].map((heading) => heading.dataset.column);
+    const rows = text === "" ? [] : text.split("\n").map((line) => {
+        const row = document.createElement("tr");
+        line.split("\t").forEach((cell, index) => {
+            const element = document.createElement(index === 0 ? "th" : "td");
+            if (index === 0) element.scope = "row";
+            element.dataset.column = columns[index];
+            element.textContent = writeFigure(cell, separator);
+            row.append(element);
+        });
+        row.setAttribute(`data-${columns[0]}`, line.split("\t")[0]);
+        return row;
+    });
+    table.tBodies[0].replaceChildren(...rows);
+}
+// Whether a result has a text: a table any row.
+const hasText = (element) => (element.localName === "table" ? element.tBodies[0].rows.length > 0 : element.value !== "");
+
 export const addressPauseMs = 300;
 
 // `compilings`: the sections' modules, each as it is compiled.
 export function startForm(form, compilings, { separator, announce }) {
     const element = (name) => {
-        const found = form.elements.namedItem(name);
+        const found = form.elements.namedItem(name) ?? form.querySelector(`table[id="${name}"]`);
         if (!found) throw new Error(`the form has no element named ${name}`);
         return found;
     };
@@ -67,8 +97,10 @@ export function startForm(form, compilings, { separator, announce }) {
     // is what a screen reader hears instead.
     for (const output of form.querySelectorAll("output")) output.setAttribute("aria-live", "off");
 
-    // The modules ready so far, each with its fields and results.
+    // The modules ready so far, each with its fields and results; each
+    // result's text as its module wrote it.
     const sections = [];
+    const written = new Map();
     function join(calculator) {
         const sectionFields = calculator.fieldNames.map(element);
         const results = calculator.resultNames.map((name, index) => ({
@@ -87,7 +119,9 @@ export function startForm(form, compilings, { separator, announce }) {
                 });
                 results.forEach(({ output, sentence }, index) => {
                     const text = calculator.result(index);
-                    writeOutput(output, sentence ? text : writeFigure(text, separator));
+                    written.set(output, text);
+                    if (output.localName === "table") writeTable(output, text, separator);
+                    else writeOutput(output, sentence ? text : writeFigure(text, separator));
                 });
             },
         };
@@ -98,7 +132,7 @@ export function startForm(form, compilings, { separator, announce }) {
         .map((shown) => ({ shown, outputs: shown.dataset.shownWith.split(" ").map(element) }));
     const showWhatHasResults = () => {
         for (const { shown, outputs } of shownWith) {
-            const hidden = outputs.every((output) => output.value === "");
+            const hidden = !outputs.some(hasText);
             if (shown.hidden !== hidden) shown.hidden = hidden;
         }
     };
@@ -119,7 +153,9 @@ export function startForm(form, compilings, { separator, announce }) {
         section.results.filter(({ told }) => told).forEach(({ output }) => tell(output, output.value));
         return news;
     };
-    const summary = () => sections.reduce((news, section) => newsOf(section, news), []).join(". ");
+    // One sentence after another: a text that ends one needs no full stop.
+    const summary = () => sections.reduce((news, section) => newsOf(section, news), [])
+        .reduce((told, item) => (told === "" ? item : `${told}${/[.!?]$/u.test(told) ? "" : "."} ${item}`), "");
 
     // From the fragment; on opening the page only into fields that the
     // person has not changed yet, so that nothing typed while the page
@@ -156,6 +192,18 @@ export function startForm(form, compilings, { separator, announce }) {
         clearTimeout(addressTimer);
         keepInAddress();
     });
+
+    // What each button sets, from what result; the field then holds the
+    // figure as the page shows it, a list the value that it names.
+    for (const button of form.querySelectorAll("button[data-set]")) {
+        const sets = button.dataset.set.split(" ").map((pair) => pair.split("=").map(element));
+        button.addEventListener("click", () => {
+            for (const [field, result] of sets) setValue(field, field.localName === "select" ? written.get(result) : result.value);
+            // Where the person is now, without the page jumping to it.
+            sets[0][0].focus({ preventScroll: true });
+            sets[0][0].dispatchEvent(new Event("input", { bubbles: true }));
+        });
+    }
 
     form.addEventListener("submit", (event) => event.preventDefault());
     form.addEventListener("input", () => {

@@ -249,13 +249,13 @@ DESIGN_LAMINATIONS(lamination, "{name}: lengüeta de {tongue} mm")
 DESIGN_NUMBER(stack, core, S, given_core, stack_of(in), square_stack(in), "", "Apilado", "mm", "Vacío: cuadrado[, {}&nbsp;mm].")
 DESIGN_DEFAULT(design_default_stack, stack, 1, known_tongue(read), "Apilado si lo deja vacío", "mm")
 DESIGN_CHOICE(steel, method, steel, in.steel, find_steel, not_in_table, 0, "Acero", narrow)
-DESIGN_STEEL(steel, "M6", "M6: orientado")
+DESIGN_LISTED(steel, "M6", "M6: orientado")
 DESIGN_STATUS(design_rejection, warning, "Por qué no hay diseño")
 DESIGN_TEXT(design_fits, verdict, sentence, d.fits ? "sí" : "no", "¿Cabe?", "")
 DESIGN_FIGURE(design_margin, verdict, 2, d.margin, "Margen", "mm")
 DESIGN_WINDING_FIGURE(turns, 0, whole(w.N), "Vueltas", "")
 DESIGN_SECONDARY_FIGURE(design_tap, 0, s.tap, "Toma", "")`);
-        const lists = { laminations: [{ name: "EI-48", tongue: 16 }, { name: "EI-76.2", tongue: 25.4 }, { name: "EI-200", tongue: 66.7 }], steels: ["M6"] };
+        const lists = { laminations: [{ name: "EI-48", tongue: 16 }, { name: "EI-76.2", tongue: 25.4 }, { name: "EI-200", tongue: 66.7 }], keys: { steel: ["M6"] } };
         const markup = designMarkup(rows, lists);
         assert.equal(markup.DESIGN_CORE_FIELDS, `<p class="field choice"><label for="lamination">Lámina</label>
 <select id="lamination" name="lamination">
@@ -284,12 +284,49 @@ DESIGN_SECONDARY_FIGURE(design_tap, 0, s.tap, "Toma", "")`);
         assert.ok(tableRows[1].startsWith(`<tr data-shown-with="${[1, 2, 3, 4].map((k) => `design_tap_${k}`).join(" ")}" hidden>`), tableRows[1]);
     });
 
-    it("refuses a table whose steels are not the library's, a group the page has not, and a hint's figure without a default", () => {
+    it("a secondary's list and its numbers with their AC and DC labels, a suggestion's button, and a table's headings", () => {
+        const rows = table(`DESIGN_SECONDARY_CHOICE(load, secondary_load, load, find_load, not_in_table, Load::ac, "Carga")
+DESIGN_LISTED(load, "ac", "Alterna")
+DESIGN_LISTED(load, "bridge", "Puente")
+DESIGN_SECONDARY_NUMBER(secondary_voltage, secondary_V, V, 1.0, "el voltaje", "Voltaje", "Voltaje continuo", "V")
+DESIGN_FIT_TEXT(design_fit_advice, advice, figure, fit_advice(read, fit), "Para que quepa", "")
+DESIGN_SUGGESTION(advice, design_fit_stack, "lamination=design_fit_lamination stack=design_fit_stack", "Usar esa lámina")
+DESIGN_TABLE(design_alternatives, alternatives, "Las vecinas")
+DESIGN_COLUMN_TEXT(lamination, name(a), "Lámina", "")
+DESIGN_COLUMN_FIGURE(margin, 2, a.margin, "Margen", "mm")
+DESIGN_FIGURE(design_margin, verdict, 2, d.margin, "Margen", "mm")`);
+        const markup = designMarkup(rows, { laminations: [], keys: { load: ["ac", "bridge"] } });
+        const [first] = markup.DESIGN_SECONDARY_FIELDS.split("</fieldset>");
+        assert.equal(first, `<fieldset class="secondary">
+<legend>Secundario 1</legend>
+<p class="field load"><label for="load_1"><span class="visually-hidden">Secundario 1: </span>Carga</label>
+<select id="load_1" name="load_1">
+<option value="ac" selected>Alterna</option>
+<option value="bridge">Puente</option>
+</select></p>
+<p class="field"><label for="secondary_voltage_1"><span class="visually-hidden">Secundario 1: </span><span class="for-ac">Voltaje</span><span class="for-dc">Voltaje continuo</span> (V)</label>
+<input id="secondary_voltage_1" name="secondary_voltage_1" inputmode="decimal" autocomplete="off" spellcheck="false"></p>
+`);
+        assert.equal(markup.DESIGN_ADVICE_RESULTS, `<output name="design_fit_advice" aria-label="Para que quepa"></output>
+<button type="button" class="suggestion" data-set="lamination=design_fit_lamination stack=design_fit_stack" data-shown-with="design_fit_stack" hidden>Usar esa lámina</button>`);
+        // Its columns end at the first row that is not one.
+        assert.equal(markup.DESIGN_ALTERNATIVES_RESULTS, `<table id="design_alternatives" data-summary="off" tabindex="0">
+<caption>Las vecinas</caption>
+<thead><tr><th scope="col" data-column="lamination">Lámina</th><th scope="col" data-column="margin">Margen (mm)</th></tr></thead>
+<tbody></tbody>
+</table>`);
+        assert.ok(markup.DESIGN_VERDICT_RESULTS.includes("name=\"design_margin\""), markup.DESIGN_VERDICT_RESULTS);
+    });
+
+    it("refuses a table whose lists of keys are not the library's, a group the page has not, and a hint's figure without a default", () => {
         const steel = `DESIGN_CHOICE(steel, method, steel, in.steel, find_steel, not_in_table, 0, "Acero", wide)
-DESIGN_STEEL(steel, "M6", "M6")`;
-        const lists = { laminations: [], steels: ["M6"] };
-        assert.throws(() => designMarkup(table(steel), { ...lists, steels: ["M6", "M270-35A"] }),
-            /design_table.def: its steels are M6, the library's M6 M270-35A/u);
+DESIGN_LISTED(steel, "M6", "M6")`;
+        const lists = { laminations: [], keys: { steel: ["M6"] } };
+        assert.throws(() => designMarkup(table(steel), { ...lists, keys: { steel: ["M6", "M270-35A"] } }),
+            /design_table.def: its steel keys are M6, the library's M6 M270-35A/u);
+        // A list that the library has and the table offers nothing of.
+        assert.throws(() => designMarkup(table(steel), { ...lists, keys: { ...lists.keys, load: ["ac", "bridge"] } }),
+            /design_table.def: its load keys are , the library's ac bridge/u);
         assert.throws(() => designMarkup(table(`${steel}\nDESIGN_FIGURE(design_margin, sheet, 2, d.margin, "Margen", "mm")`), lists),
             /design_table.def:\d+: design_margin: group sheet/u);
         assert.throws(() => designMarkup(table(`${steel}\nDESIGN_NUMBER(stack, core, S, given_core, x, 1.0, "", "Apilado", "mm", "Vacío: {}.")`), lists),

@@ -7,8 +7,11 @@
 // method's worked example figure by figure; a centre tap, several
 // secondaries, a custom core, the automatic choice, each checked against
 // what it must equal; the defaults of the optional fields; every field
-// that gives no design, every rejection; and no figure that is not finite
-// or is a negative size, whatever the values.
+// that gives no design, every rejection; the method's rectified example
+// figure by figure, a full wave, a test coil, the insulation classes, the
+// way to make a given core fit (each way given back fits as it said) and
+// the laminations around a design; and no figure that is not finite or is
+// a negative size, whatever the values.
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
@@ -23,8 +26,9 @@ const laminations = library.laminations.map(({ name }) => name);
 const tongues = library.laminations.map(({ tongue }) => tongue);
 const page = fs.readFileSync(path.join(site, "index.html"), "utf8");
 
-// The values that the page's lists start with.
-const pageDefaults = { frequency: "50", lamination: "auto", steel: "M400-50A" };
+// The values that the page's lists start with, as the page has them.
+const pageDefaults = Object.fromEntries([...page.matchAll(/<select id="[^"]+" name="([^"]+)">(.*?)<\/select>/gsu)]
+    .map(([, name, options]) => [name, /<option value="([^"]*)" selected>/u.exec(options)[1]]));
 
 // The results that have a text, and the fields' messages ("!" before one
 // that says why the field gives no value), for the fields given (the
@@ -67,7 +71,8 @@ describe("the design's names", () => {
         const known = [quick, calculator].flatMap((module) => [...module.fieldNames, ...module.resultNames]);
         assert.deepEqual(known.filter((name, index) => known.indexOf(name) !== index), [], "names given twice");
         const form = page.slice(page.indexOf("<form id=\"calculation\">"), page.indexOf("</form>"));
-        const elements = [...form.matchAll(/<(?:input|select|output)\b[^>]*?\sname="([^"]+)"/gu)].map(([, name]) => name);
+        // A result that is a table is the table of its id.
+        const elements = [...form.matchAll(/<(?:(?:input|select|output)\b[^>]*?\sname|table\b[^>]*?\sid)="([^"]+)"/gu)].map(([, name]) => name);
         const count = (name) => elements.filter((element) => element === name).length;
         const notOnce = known.filter((name) => count(name) !== 1).map((name) => `${name} (${count(name)})`);
         assert.deepEqual(notOnce, [], `the page has not one element of each of these names: ${notOnce.join(", ")}`);
@@ -77,9 +82,12 @@ describe("the design's names", () => {
 
     it("the page's lists are the library's laminations and steels, in its order; each lamination by its tongue", () => {
         const options = (name) => [...new RegExp(`<select id="${name}"[^>]*>(.*?)</select>`, "su").exec(page)[1]
-            .matchAll(/<option value="([^"]+)"[^>]*>([^<]*)<\/option>/gu)].map(([, value, text]) => [value, text]);
+            .matchAll(/<option value="([^"]*)"[^>]*>([^<]*)<\/option>/gu)].map(([, value, text]) => [value, text]);
         assert.deepEqual(options("lamination").map(([value]) => value), ["auto", ...laminations, "custom"]);
-        assert.deepEqual(options("steel").map(([value]) => value), library.steels);
+        assert.deepEqual(options("steel").map(([value]) => value), library.keys.steel);
+        for (const k of [1, 2, 3, 4]) assert.deepEqual(options(`load_${k}`).map(([value]) => value), library.keys.load);
+        // Not said, or one of the library's classes.
+        assert.deepEqual(options("insulation_class").map(([value]) => value), ["", ...library.keys.insulation_class]);
         // The texts as they have always been.
         const texts = Object.fromEntries([...options("lamination"), ...options("steel")]);
         assert.deepEqual([texts["EI-30"], texts["EI-76.2"], texts["EI-133.2"], texts["EI-150"], texts["M400-50A"], texts.M6, texts["M800-50A"]], [
@@ -346,24 +354,239 @@ describe("no design", () => {
     });
 });
 
+// The alternatives' rows as the page writes them: [lamination, stack, fits,
+// margin, efficiency, temperature rise, mass, rejection].
+const alternativesOf = (results) => (results.design_alternatives ?? "").split("\n").filter(Boolean).map((row) => row.split("\t"));
+
+describe("version 2: rectified loads, the test coil, the insulation class, the sheet's figures", () => {
+    const bridge = { mains_voltage: "230", secondary_voltage_1: "24", secondary_current_1: "2", load_1: "bridge", lamination: "EI-84", stack: "28" };
+
+    it("the method's rectified example: 230 V 50 Hz, 24 V DC 2 A from a bridge, EI-84 stacked 28 mm, figure by figure", () => {
+        const { results, messages } = design(bridge);
+        assert.deepEqual(messages, {});
+        // As the method's appendix B works them out by hand.
+        const expected = {
+            design_lamination: "EI-84\u00a0×\u00a028.0", design_fits: "sí", design_margin: "0.21", design_efficiency: "86.8",
+            design_net_area: "7.45", design_current_density: "3.39", design_turns_per_volt: "4.65", design_actual_flux_density: "1.30",
+            design_iron_mass: "963", design_iron_loss: "3.27", design_bobbin_wall: "1.0", design_traverse: "39.5", design_room: "12.25",
+            design_primary_turns: "1070", design_primary_wire: "0.400", design_primary_overall_diameter: "0.439",
+            design_primary_turns_per_layer: "85", design_primary_layers: "13", design_primary_interlayer_film: "no",
+            design_primary_build: "6.28", design_primary_build_nominal: "5.71", design_primary_insulation: "0.15",
+            design_primary_build_after: "6.44", design_primary_strand_length: "167.2", design_primary_buy_length: "167.2",
+            design_primary_buy_mass: "187", design_primary_wire_length: "151.9", design_primary_copper_mass: "170",
+            design_primary_resistance: "20.8", design_primary_current: "0.378",
+            design_secondary_turns_1: "108", design_secondary_wire_1: "1.180", design_secondary_overall_diameter_1: "1.246",
+            design_secondary_turns_per_layer_1: "30", design_secondary_layers_1: "4", design_secondary_build_1: "5.48",
+            design_secondary_build_nominal_1: "4.98", design_secondary_insulation_1: "0.10", design_secondary_build_after_1: "12.04",
+            design_secondary_strand_length_1: "21.7", design_secondary_buy_length_1: "21.7", design_secondary_buy_mass_1: "211",
+            design_secondary_wire_length_1: "19.7", design_secondary_copper_mass_1: "192", design_secondary_resistance_1: "0.306",
+            // The winding's own current is the AC one, 1.8 times the DC.
+            design_secondary_current_1: "3.60", design_secondary_ac_voltage_1: "20.8", design_secondary_ac_current_1: "3.60",
+            design_secondary_full_load_voltage_1: "20.95", design_secondary_no_load_voltage_1: "23.21", design_regulation_1: "10.8",
+            design_secondary_dc_no_load_1: "30.8", design_secondary_dc_no_load_high_1: "34.1", design_secondary_dc_full_load_1: "24.2",
+            design_copper_loss: "8.16", design_input_power: "86.85", design_output_power: "75.41", design_temperature_rise: "31.5",
+            design_temperature_estimate: "56.5", design_insulation_class: "A (supuesta)", design_winding_limit: "100",
+        };
+        assert.deepEqual(pick(results, Object.keys(expected)), expected);
+        // It fits: no way to make it fit, no warning, no tap.
+        assert.deepEqual(Object.keys(results).filter((name) => /^design_(fit_|warnings|test_|secondary_tap)/u.test(name)), []);
+        assert.deepEqual(alternativesOf(results), [
+            ["EI-76.2", "25.4", "no", "-3.92", "85.0", "39", "1136", ""],
+            ["EI-84", "28.0", "sí", "0.21", "86.8", "32", "1325", ""],
+            ["EI-96", "32.0", "sí", "4.77", "87.5", "26", "1743", ""],
+            ["EI-105", "35.0", "sí", "8.76", "86.9", "25", "2145", ""],
+            ["EI-114", "38.0", "sí", "10.45", "86.2", "23", "2672", ""],
+        ]);
+        // The lamination that the method chooses for this load.
+        const { stack, lamination, ...load } = bridge;
+        assert.deepEqual([stack, lamination], ["28", "EI-84"]);
+        assert.equal(design(load).results.design_lamination, "EI-84\u00a0×\u00a028.0");
+    });
+
+    it("a full wave: the winding centre-tapped whether its box is ticked or not, the tap where it falls, the primary lighter", () => {
+        // The maker's own example: 5 V DC 2 A gives 10.2 V 2.4 A.
+        const fullWave = { mains_voltage: "230", secondary_voltage_1: "5", secondary_current_1: "2", load_1: "full_wave", lamination: "EI-48", stack: "16" };
+        const { results, messages } = design(fullWave);
+        assert.deepEqual(messages, {});
+        assert.deepEqual(design({ ...fullWave, secondary_centre_tap_1: "1" }).results, results);
+        const figures = (names) => names.map((name) => Number(results[`design_secondary_${name}_1`]));
+        const [turns, tap, layer, turn, perLayer] = figures(["turns", "tap", "tap_layer", "tap_layer_turn", "turns_per_layer"]);
+        assert.deepEqual([results.design_secondary_ac_voltage_1, results.design_secondary_ac_current_1], ["10.2", "2.40"]);
+        assert.deepEqual([tap * 2, layer, turn], [turns, Math.ceil(tap / perLayer), tap - (layer - 1) * perLayer]);
+        // Its DC from its AC: the peak of half the winding less a diode, and
+        // the full-load AC read back; the page's figures are rounded.
+        const [noLoad, fullLoad, dc, dcHigh, dcFull] = figures(["no_load_voltage", "full_load_voltage", "dc_no_load", "dc_no_load_high", "dc_full_load"]);
+        for (const [shown, exact] of [[dc, Math.SQRT2 * noLoad / 2 - 1], [dcHigh, 1.1 * Math.SQRT2 * noLoad / 2 - 1], [dcFull, fullLoad / 1.7 - 1]]) {
+            assert.ok(Math.abs(shown - exact) <= 0.06, `${shown} for ${exact}`);
+        }
+        // The same winding for an AC load carries the primary's current
+        // whole; the halves of a full wave, in turn, 1/√2 of it.
+        const ac = design({ ...fullWave, load_1: "ac", secondary_voltage_1: "10.2", secondary_current_1: "2.4", secondary_centre_tap_1: "1" }).results;
+        assert.equal(ac.design_secondary_wire_1, results.design_secondary_wire_1);
+        assert.ok(Number(results.design_primary_current) < 0.75 * Number(ac.design_primary_current), `${results.design_primary_current} against ${ac.design_primary_current}`);
+        assert.equal(ac.design_secondary_dc_no_load_1, undefined, "a DC figure of an AC load");
+        // A bridge may be tapped too, as the common of a ± supply.
+        const tapped = design({ ...bridge, secondary_centre_tap_1: "1" }).results;
+        assert.equal(Number(tapped.design_secondary_tap_1) * 2, Number(tapped.design_secondary_turns_1));
+    });
+
+    it("a test coil: the turns per volt and the flux density that it reads, in place of the steel's; its warnings", () => {
+        const cases = [
+            // 23 V on 100 turns: 0.23 V a turn, N1 = 230 / 0.23 = 1000 exactly.
+            [{ test_turns: "100", test_voltage: "23" }, { design_test_volts_per_turn: "0.230", design_test_flux_density: "1.39",
+                design_flux_density: "1.39", design_primary_turns: "1000" }, undefined],
+            [{ test_turns: "100", test_voltage: "23", flux_density: "1,3" }, { design_test_flux_density: "1.39", design_flux_density: "1.39",
+                design_primary_turns: "1000" }, "La inducción que escribió no se usa: vale la que mide la bobina de prueba."],
+            [{ test_turns: "100", test_voltage: "40" }, { design_test_flux_density: "2.42", design_primary_turns: "575" },
+                "La inducción que mide la bobina de prueba está fuera de 0,8 a 1,6 T: cuente otra vez sus vueltas, compruebe que el "
+                + "devanado conectado a la red es para el voltaje de la red, y mida de nuevo el núcleo."],
+            [{ lamination: "custom", tongue: "28", window_width: "14", window_height: "42", test_turns: "107", test_voltage: "23" },
+                { design_test_volts_per_turn: "0.215", design_primary_turns: "1070" }, undefined],
+        ];
+        for (const [coil, figures, warning] of cases) {
+            const { results, messages } = design({ ...bridge, ...coil });
+            assert.deepEqual(messages, {}, JSON.stringify(coil));
+            assert.deepEqual(pick(results, [...Object.keys(figures), "design_warnings"]), { ...figures, design_warnings: warning }, JSON.stringify(coil));
+            // The laminations around it are designed without it.
+            assert.deepEqual(alternativesOf(results).map(([lamination]) => lamination), ["EI-76.2", "EI-84", "EI-96", "EI-105", "EI-114"]);
+        }
+    });
+
+    it("an insulation class: its limit on the winding's estimate in place of the copper's temperature", () => {
+        // 91.1 °C at 25 °C of ambient, 106.1 at 40.
+        const warm = { ...example, stack: "20", current_density: "10", ambient_temperature: "40" };
+        const hot = "Se calentaría más que la temperatura del cobre supuesta: las resistencias serían algo mayores y el voltaje a plena carga algo menor.";
+        const cases = [
+            ["", "A (supuesta)", "100", hot],
+            ["A", "A", "100", "La temperatura estimada del bobinado pasa de los 100 °C que admite la clase A."],
+            ["E", "E", "115", undefined],
+            ["B", "B", "120", undefined],
+            ["F", "F", "140", undefined],
+        ];
+        for (const [insulation_class, shown, limit, warning] of cases) {
+            const { results } = design({ ...warm, insulation_class });
+            assert.deepEqual(pick(results, ["design_temperature_estimate", "design_insulation_class", "design_winding_limit", "design_warnings"]),
+                { design_temperature_estimate: "106.1", design_insulation_class: shown, design_winding_limit: limit, design_warnings: warning }, insulation_class);
+        }
+    });
+
+    it("a given core that does not fit, or is rejected: the way to make it fit, and each way, given back, fits as it said", () => {
+        const cases = [
+            // (a) and (b), the density's estimate within class A's limit.
+            [{ ...example, secondary_current_1: "1,5" },
+                "Para que quepa, elija la EI-60 con apilado de 20.0 mm (margen de 1.01 mm), o, en este núcleo, suba la densidad de corriente "
+                + "a 5.95 A/mm² (margen de 0.31 mm): el bobinado llegaría a unos 65 °C.",
+                { design_fit_lamination: "EI-60", design_fit_stack: "20.0", design_fit_lamination_margin: "1.01", design_fit_current_density: "5.95",
+                    design_fit_margin: "0.31", design_fit_temperature_rise: "40", design_fit_temperature_estimate: "65", design_fit_above_limit: "no" }],
+            // (b) alone, above the limit of the class taken for none.
+            [{ mains_voltage: "230", secondary_voltage_1: "115", secondary_current_1: "20", lamination: "EI-150", stack: "100" },
+                "Ninguna lámina de la lista cabe con apilado cuadrado; para que quepa en este núcleo, suba la densidad de corriente a 4.35 A/mm² "
+                + "(margen de 1.60 mm): el bobinado llegaría a unos 109 °C, más de los 100 °C que admite la clase A (supuesta).",
+                { design_fit_lamination: "ninguna", design_fit_current_density: "4.35", design_fit_margin: "1.60", design_fit_temperature_rise: "84",
+                    design_fit_temperature_estimate: "109", design_fit_above_limit: "sí" }],
+            // (a) alone, beside a rejection.
+            [{ mains_voltage: "230", secondary_voltage_1: "12", secondary_current_1: "1", load_1: "bridge", lamination: "EI-42" },
+                "Para que quepa, elija la EI-60 con apilado de 20.0 mm (margen de 0.16 mm); en este núcleo no cabe ni subiendo la densidad de "
+                + "corriente hasta 10 A/mm².", { design_fit_lamination: "EI-60", design_fit_stack: "20.0", design_fit_lamination_margin: "0.16",
+                    design_fit_current_density: "ninguna",
+                    design_rejection: "No hay diseño: el secundario 1 pierde todo su voltaje en su propia resistencia. Pida menos corriente o elija un núcleo mayor." }],
+            // Neither: four secondaries of 225 W on EI-96, some 150 designs.
+            [{ mains_voltage: "230", ...Object.fromEntries([1, 2, 3, 4].flatMap((k) => [[`secondary_voltage_${k}`, "36"], [`secondary_current_${k}`, "6,25"]])),
+                lamination: "EI-96", stack: "32" },
+            "Esta carga no cabe en ninguna lámina de la lista, de EI-30 a EI-150 con apilado cuadrado, ni en este núcleo subiendo la densidad de "
+                + "corriente hasta 10 A/mm²: repártala entre varios transformadores, o use un núcleo a medida mayor.",
+            { design_fit_lamination: "ninguna", design_fit_current_density: "ninguna" }],
+        ];
+        for (const [values, advice, figures] of cases) {
+            const { results, messages } = design(values);
+            assert.deepEqual(messages, {});
+            const fit = Object.fromEntries(Object.entries(results).filter(([name]) => name.startsWith("design_fit_") && name !== "design_fit_advice"));
+            assert.deepEqual({ advice: results.design_fit_advice, ...fit, design_rejection: results.design_rejection },
+                { advice, design_fit_lamination: undefined, design_fit_current_density: undefined, design_rejection: undefined, ...figures },
+                JSON.stringify(values));
+            assert.equal(alternativesOf(results).length > 0, true, "the laminations around it");
+            // Each way as its button gives it.
+            if (results.design_fit_stack) {
+                const taken = design({ ...values, lamination: results.design_fit_lamination, stack: results.design_fit_stack }).results;
+                assert.deepEqual([taken.design_fits, taken.design_margin], ["sí", results.design_fit_lamination_margin]);
+            }
+            if (results.design_fit_margin) {
+                const taken = design({ ...values, current_density: results.design_fit_current_density }).results;
+                assert.deepEqual([taken.design_fits, taken.design_margin, Math.round(Number(taken.design_temperature_estimate))],
+                    ["sí", results.design_fit_margin, Number(results.design_fit_temperature_estimate)]);
+            }
+        }
+        // Beside a design that fits, none; nor for the automatic core, which
+        // finds none or one that fits; nor for a refused value.
+        for (const values of [example, { ...example, lamination: "auto" }, { mains_voltage: "230", secondary_voltage_1: "24", secondary_current_1: "60" },
+            { ...example, secondary_current_1: "1,5", stack: "0" }]) {
+            assert.deepEqual(Object.keys(design(values).results).filter((name) => name.startsWith("design_fit_")), [], JSON.stringify(values));
+        }
+        assert.equal(design({ mains_voltage: "230", secondary_voltage_1: "24", secondary_current_1: "60" }).results.design_alternatives, undefined);
+    });
+
+    it("a lamination of the alternatives that the method rejects says why, with no figures", () => {
+        const rows = alternativesOf(design({ ...example, secondary_current_1: "2", stack: "16" }).results);
+        assert.deepEqual(rows[0], ["EI-42", "14.0", "no", "", "", "", "", "El secundario 1 pierde todo su voltaje en su propia resistencia"]);
+        assert.deepEqual(rows.map(([lamination]) => lamination), ["EI-42", "EI-48", "EI-54", "EI-57", "EI-60"]);
+    });
+
+    it("each new value that gives no design says why at its field", () => {
+        const refused = "Para el diseño, corrija los campos marcados.";
+        const cases = [
+            [{ test_turns: "100" }, { test_voltage: "!Falta el voltaje que midió en esas vueltas." }],
+            [{ test_voltage: "20" }, { test_turns: "!Faltan las vueltas en que midió ese voltaje." }],
+            [{ test_turns: "2,5", test_voltage: "20" }, { test_turns: "!Cuente vueltas enteras." }],
+            [{ test_turns: "0", test_voltage: "20" }, { test_turns: "!Tiene que ser mayor que cero." }],
+            [{ test_turns: "100", test_voltage: "-1" }, { test_voltage: "!Tiene que ser mayor que cero." }],
+            [{ test_turns: "100", test_voltage: "x" }, { test_voltage: "!Escriba un solo número, como 5 o 3,5." }],
+            [{ lamination: "auto", test_turns: "100", test_voltage: "20" },
+                { test_turns: "!La bobina de prueba mide un núcleo que usted tiene: elija su lámina, o «A medida»." }],
+            [{ load_1: "half_wave" }, { load_1: "!Elija una de la lista." }],
+            [{ insulation_class: "H" }, { insulation_class: "!Elija una de la lista." }],
+        ];
+        for (const [values, messages] of cases) {
+            const { results, messages: shown } = design({ ...bridge, ...values });
+            assert.deepEqual({ messages: shown, missing: results.design_missing, turns: results.design_primary_turns },
+                { messages, missing: refused, turns: undefined }, JSON.stringify(values));
+        }
+        // The load of a secondary that is no winding is not read.
+        assert.deepEqual(design({ ...bridge, load_2: "half_wave" }).messages, {});
+    });
+});
+
 describe("figures", () => {
     it("are never infinite, not a number or a negative size, whatever the values", () => {
         const magnitudes = ["1e-300", "1e-6", "0,5", "230", "1e6", "1e300"];
         const cores = [{}, { lamination: "EI-30", stack: "1e-3" }, { lamination: "EI-150", stack: "1000" },
             { lamination: "custom", tongue: "1000", stack: "0,01", window_width: "1000", window_height: "1000" }];
-        const figure = /^(-?\d+(\.\d+)?|\d+\u00a0×\u00a0\d+(\.\d+)?|EI-[\d.]+\u00a0×\u00a0\d+\.\d|a medida|no|sí|M[\w-]+)$/u;
+        const figure = /^(-?\d+(\.\d+)?|\d+\u00a0×\u00a0\d+(\.\d+)?|EI-[\d.]+(\u00a0×\u00a0\d+\.\d)?|a medida|no|sí|ninguna|M[\w-]+)$/u;
+        const sentences = new Set(calculator.resultNames.filter((_, index) => calculator.isSentence(index)));
+        // A table's cells are figures, but for its reasons, clauses; a
+        // sentence of figures has no number that is not finite.
+        const checkAlternatives = (text, context) => text.split("\n").forEach((row) => row.split("\t").forEach((cell, column) => {
+            if (column === 7) assert.match(cell, /^(|[A-Z][^\t]*)$/u, context);
+            else if (cell !== "") assert.match(cell, figure, context);
+            if (column !== 3) assert.doesNotMatch(cell, /^-/u, context);
+        }));
         let designs = 0;
+        let loads = 0;
         for (const core of cores) {
             for (const mains of magnitudes) {
                 for (const volts of magnitudes) {
                     for (const amperes of magnitudes) {
-                        const { results } = design({ ...core, mains_voltage: mains, secondary_voltage_1: volts, secondary_current_1: amperes,
-                            current_density: amperes === "0,5" ? "1e-3" : "" });
+                        const load_1 = library.keys.load[loads++ % library.keys.load.length];
+                        const values = { ...core, mains_voltage: mains, secondary_voltage_1: volts, secondary_current_1: amperes, load_1,
+                            current_density: amperes === "0,5" ? "1e-3" : "" };
+                        const { results } = design(values);
                         if (results.design_primary_turns) ++designs;
                         for (const [name, text] of Object.entries(results)) {
-                            if (["design_missing", "design_rejection", "design_warnings"].includes(name)) continue;
-                            assert.match(text, figure, `${name} for ${JSON.stringify({ core, mains, volts, amperes })}`);
-                            if (name !== "design_margin") assert.doesNotMatch(text, /^-/u, name);
+                            const context = `${name} for ${JSON.stringify(values)}`;
+                            if (sentences.has(name)) continue;
+                            if (name === "design_alternatives") checkAlternatives(text, context);
+                            else if (name === "design_fit_advice") assert.doesNotMatch(text, /inf|nan|\s-\d/iu, context);
+                            else assert.match(text, figure, context);
+                            if (name !== "design_margin") assert.doesNotMatch(text, /^-/u, context);
                         }
                     }
                 }

@@ -21,6 +21,8 @@ describe("a figure written with a separator", () => {
         ["2\u00a0×\u00a03.224 o 3\u00a0×\u00a02.632", ",", "2\u00a0×\u00a03,224 o 3\u00a0×\u00a02,632"],
         ["27 (0.361 mm)", ",", "27 (0,361 mm)"],
         ["0.0122449", ".", "0.0122449"],
+        // A sentence of figures keeps its full stops.
+        ["Elija la EI-76.2 con apilado de 25.4 mm (margen de 0.50 mm).", ",", "Elija la EI-76,2 con apilado de 25,4 mm (margen de 0,50 mm)."],
     ];
     for (const [figure, separator, written] of cases) {
         it(`${figure} with "${separator}"`, () => assert.equal(writeFigure(figure, separator), written));

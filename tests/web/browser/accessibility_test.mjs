@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The page as a screen reader meets it: axe-core finds nothing, light and
-// dark, with results, a design, refused and warned fields, the help and
+// dark, with results, a design that does not fit (the way to make it fit
+// and the laminations around it), refused and warned fields, the help and
 // the restart question shown; every control and result has a Spanish
 // name, each result's with its unit; the log tells only what the program
 // adds, nothing while an answer is typed.
@@ -14,10 +15,14 @@ browserSuite("the page for a screen reader", (chromium) => {
     it("axe-core finds nothing, in light and dark, with results, a design, refused fields, the help and the restart question", async () => {
         for (const dark of [false, true]) {
             const view = await openPage(chromium, `#area=5&input_voltage=120&output_voltage=12&mains_voltage=230&frequency=60&secondary_voltage_1=24`
-                + "&secondary_current_1=2&secondary_centre_tap_1=1&secondary_voltage_2=6&secondary_current_2=1&lamination=EI-57&flux_density=1.7",
+                + "&secondary_current_1=2&secondary_centre_tap_1=1&secondary_voltage_2=6&secondary_current_2=1&load_2=bridge&lamination=EI-57&flux_density=1.7"
+                + "&insulation_class=B",
             { dark, language: "es-ES" });
             const { page } = view;
-            await page.waitForFunction(() => document.querySelector("[name=design_warnings]").value !== "" && document.getElementById("flux_density-message")?.textContent !== "");
+            // It does not fit: the way to make it fit, its button and the
+            // laminations around it are shown too.
+            await page.waitForFunction(() => document.querySelector("[name=design_warnings]").value !== "" && document.getElementById("flux_density-message")?.textContent !== ""
+                && document.querySelector("[name=design_fit_advice]").value !== "" && document.querySelector("#design_alternatives tbody tr"));
             await page.click(".help summary");
             await waitForLog(page, menu);
             await answer(page, "1");
@@ -44,13 +49,15 @@ browserSuite("the page for a screen reader", (chromium) => {
             const node = await page.accessibility.snapshot({ root: element, interestingOnly: false });
             return `${node.role} ${node.name}`;
         })).then((names) => names.filter((name) => name !== null));
-        const secondary = (k) => [`textbox Secundario ${k}: Voltaje (V)`, `textbox Secundario ${k}: Corriente (A)`, `checkbox Secundario ${k}: Toma central`];
+        const secondary = (k) => [`combobox Secundario ${k}: Carga`, `textbox Secundario ${k}: Voltaje (V)`, `textbox Secundario ${k}: Corriente (A)`,
+            `checkbox Secundario ${k}: Toma central`];
         assert.deepEqual(await named("input, select, button:not(dialog button), a, summary, #log"), [
             "textbox Área del núcleo (cm²)", "textbox Voltaje de entrada (V)", "textbox Voltaje de salida (V)",
             "DisclosureTriangle Cómo medir su núcleo", "textbox Voltaje (tensión) de la red (V)", "combobox Frecuencia",
             ...[1, 2, 3, 4].flatMap(secondary), "combobox Lámina (chapa) E-I", "textbox Pared del carrete (mm)", "textbox Alas del carrete (mm)",
             "combobox Acero de las láminas", "textbox Inducción máxima (T)", "textbox Densidad de corriente (A/mm²)", "textbox Factor de apilado",
-            "textbox Temperatura del cobre (°C)", "textbox Temperatura ambiente (°C)",
+            "textbox Temperatura del cobre (°C)", "textbox Temperatura ambiente (°C)", "combobox Clase de aislamiento",
+            "textbox Vueltas de la bobina de prueba", "textbox Voltaje medido en ella (V)",
             "button Imprimir la hoja de bobinado", "log Diálogo con el programa", "textbox Respuesta", "button Enviar",
             "button Reiniciar", "button Copiar", "link descargar los paquetes",
         ]);
@@ -58,7 +65,7 @@ browserSuite("the page for a screen reader", (chromium) => {
         assert.deepEqual(results.slice(0, 5), ["status Potencia del núcleo (W)", "status Vueltas del devanado de entrada",
             "status Vueltas del devanado de salida", "status Corriente del primario (A)", "status Corriente del secundario (A)"]);
         for (const name of ["status Lámina y apilado (mm)", "status Margen (mm)", "status Rendimiento (%)", "status Inducción si la deja vacía (T)",
-            "status Alambre (hilo) esmaltado (mm) Primario", "status Alambre a comprar (m) Secundario 1", "status Regulación (%) Secundario 1"]) {
+            "status Alambre (hilo) esmaltado (mm) Primario", "status Largo a cortar de cada alambre (m) Secundario 1", "status Regulación (%) Secundario 1"]) {
             assert.ok(results.includes(name), `${name} is not among:\n${results.join("\n")}`);
         }
         assert.deepEqual(results.filter((result) => result === "status " || result === "status"), [], "a result without a name");

@@ -31,7 +31,10 @@ const designOf = (page) => page.evaluate((fieldNames, resultNames) => {
     const value = (element) => (element.type === "checkbox" ? (element.checked ? "1" : "") : element.value);
     return {
         fields: Object.fromEntries(fieldNames.map((name) => [name, value(form.elements.namedItem(name))])),
-        results: Object.fromEntries(resultNames.map((name) => [name, form.elements.namedItem(name).value])),
+        // A table's rows as the module writes them: its cells between tabs.
+        results: Object.fromEntries(resultNames.map((name) => form.elements.namedItem(name) ?? document.getElementById(name)).map((element) => [
+            element.name ?? element.id, element.localName === "table"
+                ? [...element.tBodies[0].rows].map((row) => [...row.cells].map((cell) => cell.textContent).join("\t")).join("\n") : element.value])),
     };
 }, calculator.fieldNames, calculator.resultNames);
 
@@ -49,9 +52,10 @@ const designShown = (page) => page.waitForFunction(() => document.querySelector(
 const shown = (page, selector) => page.$eval(selector, (element) => element.checkVisibility());
 const sideways = (page) => page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
 
-// Four secondaries, the first and the last centre-tapped: the fullest sheet.
-const four = "#mains_voltage=230&secondary_voltage_1=24&secondary_current_1=2&secondary_centre_tap_1=1&secondary_voltage_2=12"
-    + "&secondary_current_2=1,5&secondary_voltage_3=5&secondary_current_3=2&secondary_voltage_4=9&secondary_current_4=0,5"
+// Four secondaries, the first and the last centre-tapped, the second into
+// a bridge and the last a full wave: the fullest sheet.
+const four = "#mains_voltage=230&secondary_voltage_1=24&secondary_current_1=2&secondary_centre_tap_1=1&load_2=bridge&secondary_voltage_2=12"
+    + "&secondary_current_2=1,5&secondary_voltage_3=5&secondary_current_3=2&load_4=full_wave&secondary_voltage_4=9&secondary_current_4=0,5"
     + "&secondary_centre_tap_4=1";
 
 // The tools of poppler-utils that read a PDF, where they are installed.
@@ -127,7 +131,7 @@ browserSuite("the design section", (chromium) => {
         for (const dark of [false, true]) {
             // Secondaries 1, 2 and 4: the third, empty, is no winding.
             const address = "#mains_voltage=120&frequency=60&secondary_voltage_1=24&secondary_current_1=2&secondary_centre_tap_1=1"
-                + "&secondary_voltage_2=12&secondary_current_2=3&secondary_voltage_4=5&secondary_current_4=1"
+                + "&load_2=bridge&secondary_voltage_2=12&secondary_current_2=3&secondary_voltage_4=5&secondary_current_4=1"
                 + "&lamination=custom&tongue=25&stack=30&window_width=12,5&window_height=37,5&steel=M6";
             const view = await openPage(chromium, address, { dark, language: "en-US" });
             const { page } = view;
@@ -180,10 +184,13 @@ browserSuite("the design section", (chromium) => {
         assert.equal(await valueOf(page, "design_rejection"), "No hay diseño: el secundario 1 necesitaría más de 12 alambres de 1,6 mm en "
             + "paralelo. Bobínelo con pletina (solera) o alambre rectangular, o pida menos corriente.");
         assert.equal(await valueOf(page, "design_missing"), "");
-        // Heard once typing pauses: the reason, not the sheet's figures.
+        // Heard once typing pauses: the reason and the way forward, not the
+        // sheet's figures.
         await pause(1500);
         assert.equal((await summaries()).at(-1), "Por qué no hay diseño: No hay diseño: el secundario 1 necesitaría "
-            + "más de 12 alambres de 1,6 mm en paralelo. Bobínelo con pletina (solera) o alambre rectangular, o pida menos corriente.");
+            + "más de 12 alambres de 1,6 mm en paralelo. Bobínelo con pletina (solera) o alambre rectangular, o pida menos corriente. "
+            + "Para que quepa: Esta carga no cabe en ninguna lámina de la lista, de EI-30 a EI-150 con apilado cuadrado, ni en este núcleo "
+            + "subiendo la densidad de corriente hasta 10 A/mm²: repártala entre varios transformadores, o use un núcleo a medida mayor.");
         await fill(page, "secondary_current_1", "1");
         await pause(1500);
         assert.equal((await summaries()).at(-1),
@@ -230,12 +237,16 @@ browserSuite("the design section", (chromium) => {
             const { page } = view;
             await designShown(page);
             const { results } = await designOf(page);
+            assert.notEqual(results.design_secondary_dc_no_load_2, "", "a rectified load's DC");
             const address = await page.evaluate(() => location.href);
             const today = new Intl.DateTimeFormat("es", { dateStyle: "long" }).format(new Date());
-            // Black on white, whatever the screen's scheme.
+            // Black on white, whatever the screen's scheme; on the screen
+            // alone, the laminations around the design.
             await page.emulateMediaType("print");
             assert.deepEqual(await page.evaluate(() => [getComputedStyle(document.body).color, getComputedStyle(document.body).backgroundColor]),
                 ["rgb(0, 0, 0)", "rgb(255, 255, 255)"], dark ? "dark" : "light");
+            const screenOnly = await page.$eval("#design_alternatives", (table) => table.checkVisibility());
+            assert.equal(screenOnly, false, "the alternatives printed");
             await page.emulateMediaType(null);
             for (const format of ["A4", "Letter"]) {
                 const pdf = screenshot(`winding-sheet-${format}${dark ? "-dark" : ""}.pdf`);
@@ -244,7 +255,7 @@ browserSuite("the design section", (chromium) => {
                 const text = execFileSync("pdftotext", ["-raw", pdf, "-"], { encoding: "utf8" }).replaceAll("\u00a0", " ");
                 const words = text.split(/\s+/u).join(" ");
                 const missing = Object.entries(results).filter(([name, figure]) => figure !== "" && !name.startsWith("design_default_")
-                    && !name.startsWith("design_missing") && !words.includes(figure.replaceAll("\u00a0", " ")));
+                    && !["design_missing", "design_alternatives"].includes(name) && !words.includes(figure.replaceAll("\u00a0", " ")));
                 assert.deepEqual(missing, [], `${format}: figures not on the sheet`);
                 assert.ok(words.includes(`Hoja del ${today}`), `${format}: no date`);
                 assert.ok(text.replace(/\s+/gu, "").includes(address), `${format}: no address`);
@@ -253,6 +264,88 @@ browserSuite("the design section", (chromium) => {
                 }
                 if (!dark) execFileSync("pdftoppm", ["-png", "-r", "100", "-singlefile", pdf, screenshot(`web-winding-sheet-${format}`)]);
             }
+            await view.close();
+        }
+    });
+
+    it("a design that does not fit: each way to make it fit a tap away on a phone, and the design then fits", async () => {
+        const notFitting = "#mains_voltage=230&secondary_voltage_1=12&secondary_current_1=1,5&lamination=EI-48&stack=28";
+        const cases = [
+            ["Usar esa lámina", { lamination: "EI-60", stack: "20,0", current_density: "" }, "1,01", "lamination"],
+            ["Usar esa densidad", { lamination: "EI-48", stack: "28", current_density: "5,95" }, "0,31", "current_density"],
+        ];
+        for (const [button, fields, margin, focused] of cases) {
+            const view = await openPage(chromium, notFitting, { viewport: phone, language: "es-ES" });
+            const { page } = view;
+            await page.waitForFunction(() => document.querySelector("[name=design_fit_advice]").value !== "");
+            assert.equal(await valueOf(page, "design_fit_advice"), "Para que quepa, elija la EI-60 con apilado de 20,0 mm (margen de 1,01 mm), o, "
+                + "en este núcleo, suba la densidad de corriente a 5,95 A/mm² (margen de 0,31 mm): el bobinado llegaría a unos 65 °C.");
+            await assertShowsModule(page, ",");
+            await page.tap(`button.suggestion::-p-text(${button})`);
+            await page.waitForFunction(() => document.querySelector("[name=design_fits]").value === "sí");
+            assert.deepEqual(Object.fromEntries(await Promise.all(Object.keys(fields).map(async (name) => [name, await valueOf(page, name)]))), fields);
+            assert.deepEqual([await valueOf(page, "design_margin"), await valueOf(page, "design_fit_advice")], [margin, ""]);
+            assert.equal(await page.evaluate(() => document.activeElement.name), focused, "where the person is now");
+            assert.deepEqual(await Promise.all([".advice", "button.suggestion"].map((selector) => shown(page, selector))), [false, false]);
+            await assertShowsModule(page, ",");
+            await view.close();
+        }
+    });
+
+    it("a rectified load relabels its secondary's numbers as the DC wanted, and the sheet gives its AC and DC", async () => {
+        const view = await openPage(chromium, "#mains_voltage=230&secondary_voltage_1=24&secondary_current_1=2&lamination=EI-84&stack=28", { language: "es-ES" });
+        const { page } = view;
+        await designShown(page);
+        // What the page shows of the label, and what a screen reader hears.
+        const labels = () => page.evaluate(() => ["secondary_voltage_1", "secondary_current_1", "secondary_voltage_2"].map((name) => {
+            const label = document.querySelector(`label[for=${name}]`);
+            return label.innerText.replace(/\s+/gu, " ").trim();
+        }));
+        const heard = async (name) => (await page.accessibility.snapshot({ root: await page.$(`[name=${name}]`) })).name;
+        assert.deepEqual(await labels(), ["Secundario 1: Voltaje (V)", "Secundario 1: Corriente (A)", "Secundario 2: Voltaje (V)"]);
+        const dcRows = () => Promise.all(["design_secondary_dc_no_load_1", "design_secondary_dc_full_load_1"].map((name) => shown(page, `[name=${name}]`)));
+        assert.deepEqual(await dcRows(), [false, false]);
+        for (const load of ["bridge", "full_wave"]) {
+            await fill(page, "load_1", load);
+            await page.waitForFunction(() => document.querySelector("[name=design_secondary_dc_full_load_1]").value !== "");
+            assert.deepEqual(await labels(), ["Secundario 1: Voltaje continuo (V)", "Secundario 1: Corriente continua (A)", "Secundario 2: Voltaje (V)"], load);
+            assert.equal(await heard("secondary_voltage_1"), "Secundario 1: Voltaje continuo (V)");
+            assert.deepEqual(await dcRows(), [true, true]);
+            await assertShowsModule(page, ",");
+        }
+        assert.equal(await valueOf(page, "design_secondary_tap_1"), String(Number(await valueOf(page, "design_secondary_turns_1")) / 2), "a full wave's tap");
+        await fill(page, "load_1", "bridge");
+        await page.waitForFunction(() => document.querySelector("[name=design_secondary_ac_voltage_1]").value === "20,8");
+        assert.deepEqual(await Promise.all(["design_secondary_dc_no_load_1", "design_secondary_dc_no_load_high_1", "design_secondary_dc_full_load_1"]
+            .map((name) => valueOf(page, name))), ["30,8", "34,1", "24,2"]);
+        await waitForAddress(page, "#mains_voltage=230&load_1=bridge&secondary_voltage_1=24&secondary_current_1=2&lamination=EI-84&stack=28");
+        await fill(page, "load_1", "ac");
+        await page.waitForFunction(() => document.querySelector("[name=design_secondary_dc_full_load_1]").value === "");
+        assert.deepEqual(await labels(), ["Secundario 1: Voltaje (V)", "Secundario 1: Corriente (A)", "Secundario 2: Voltaje (V)"]);
+        await view.close();
+    });
+
+    it("the laminations around the design: a row each, keyed by the lamination, each cell by its column, figures with the reader's separator", async () => {
+        for (const [language, separator] of [["es-ES", ","], ["en-US", "."]]) {
+            const view = await openPage(chromium, "#mains_voltage=230&load_1=bridge&secondary_voltage_1=24&secondary_current_1=2&lamination=EI-84&stack=28",
+                { language });
+            const { page } = view;
+            await page.waitForFunction(() => document.querySelectorAll("#design_alternatives tbody tr").length > 0);
+            await assertShowsModule(page, separator);
+            const table = await page.$eval("#design_alternatives", (element) => ({
+                rows: [...element.tBodies[0].rows].map((row) => row.dataset.lamination),
+                columns: [...element.tBodies[0].rows].map((row) => [...row.cells].map((cell) => `${cell.localName} ${cell.dataset.column}`).join(" ")),
+                first: [...element.tBodies[0].rows[0].cells].map((cell) => cell.textContent),
+                shown: element.checkVisibility(),
+            }));
+            assert.deepEqual(table.rows, ["EI-76.2", "EI-84", "EI-96", "EI-105", "EI-114"]);
+            assert.deepEqual(new Set(table.columns), new Set(["th lamination td stack td fits td margin td efficiency td temperature_rise td mass td rejection"]));
+            assert.deepEqual(table.first, [`EI-76${separator}2`, `25${separator}4`, "no", `-3${separator}92`, `85${separator}0`, "39", "1136", ""]);
+            assert.equal(table.shown, true);
+            // None when nothing is designed.
+            await fill(page, "mains_voltage", "");
+            await page.waitForFunction(() => document.querySelectorAll("#design_alternatives tbody tr").length === 0);
+            assert.equal(await shown(page, "#design_alternatives"), false);
             await view.close();
         }
     });
