@@ -17,11 +17,7 @@ std::string fixed_text(double value, int decimals);
 // With three significant digits: 193, 1.00, 0.0530, 19300.
 std::string significant_text(double value);
 
-inline std::string wire_text(double mm) { return fixed_text(mm, 3); }
+// A margin, mm: in hundredths, as every margin the page shows.
 inline std::string margin_text(double mm) { return fixed_text(mm, 2); }
-inline std::string percent_text(double percent) { return fixed_text(percent, 1); }  // efficiency, regulation
-inline std::string wire_length_text(double m) { return fixed_text(m, 1); }
-inline std::string copper_mass_text(double g) { return fixed_text(g, 0); }
-inline std::string resistance_text(double ohm) { return significant_text(ohm); }
 
 }  // namespace design

@@ -97,15 +97,10 @@ TEST(SignificantText, RoundsAsPrintfRoundsThreeSignificantDigits)
     }
 }
 
-TEST(PageFigures, HaveEachTheirDecimals)
+TEST(PageFigures, GiveAMarginInHundredths)
 {
-    EXPECT_EQ(wire_text(0.45), "0.450");
     EXPECT_EQ(margin_text(0.499), "0.50");
-    EXPECT_EQ(percent_text(79.0929), "79.1");
-    EXPECT_EQ(wire_length_text(198.4604), "198.5");
-    EXPECT_EQ(copper_mass_text(31.178), "31");
-    EXPECT_EQ(resistance_text(193.3377), "193");
-    EXPECT_EQ(resistance_text(0.0530), "0.0530");
+    EXPECT_EQ(margin_text(-1.385), "-1.39");
 }
 
 }  // namespace
