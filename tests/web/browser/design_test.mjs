@@ -13,7 +13,7 @@ import { execFileSync } from "node:child_process";
 import { it } from "node:test";
 import { instantiate } from "../../../web/calculator.js";
 import { writeFigure } from "../../../web/figures.js";
-import { browserSuite, fill, listenToSummaries, openPage, pause, phone, screenshot, valueOf, waitForAddress } from "../support/page.mjs";
+import { browserSuite, fill, listenToSummaries, openPage, pause, phone, screenshot, sideways, valueOf, waitForAddress } from "../support/page.mjs";
 import { embeddedModule } from "../support/site.mjs";
 
 const calculator = await instantiate(WebAssembly.compile(embeddedModule("design-module")));
@@ -50,7 +50,6 @@ async function assertShowsModule(page, separator) {
 
 const designShown = (page) => page.waitForFunction(() => document.querySelector("[name=design_lamination]").value !== "");
 const shown = (page, selector) => page.$eval(selector, (element) => element.checkVisibility());
-const sideways = (page) => page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
 
 // Four secondaries, the first and the last centre-tapped, the second into
 // a bridge and the last a full wave: the fullest sheet.
