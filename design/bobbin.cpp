@@ -93,7 +93,7 @@ void lay_out(const Bobbin& bobbin, std::span<const Winding> windings, double T_w
         out.l = out.l_w + lead_allowance * (2.0 + (winding.ct ? 2.0 : 0.0));
         out.wire_to_buy = wire.n * out.l;
         out.copper_mass = copper_mass(wire, out.l);
-        const double copper = wire.n * (std::numbers::pi * wire.d * wire.d / 4.0);
+        const double copper = wire.n * strand_area(wire);
         out.R20 = rho(20.0) * out.l_w / copper;
         out.R_hot = rho(T_winding) * out.l_w / copper;
     }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "design/named_row.hpp"
+#include "design/transformer.hpp"
 
 namespace design {
 
@@ -23,6 +24,12 @@ std::span<const Insulation_class> insulation_classes() { return table; }
 std::optional<std::size_t> find_insulation_class(std::string_view key)
 {
     return named_row(std::span<const Insulation_class>(table), &Insulation_class::key, key);
+}
+
+Insulation insulation(const Design_inputs& in)
+{
+    const std::size_t row = in.insulation_class.value_or(assumed_insulation_class);
+    return {row, !in.insulation_class, insulation_classes()[row].T_lim};
 }
 
 }  // namespace design

@@ -305,10 +305,4 @@ double design_current_density(const Design_inputs& in, const Core_figures& figur
     return in.J.value_or(J_def(figures.Ap));
 }
 
-Insulation insulation(const Design_inputs& in)
-{
-    const std::size_t row = in.insulation_class.value_or(assumed_insulation_class);
-    return {row, !in.insulation_class, insulation_classes()[row].T_lim};
-}
-
 }  // namespace design

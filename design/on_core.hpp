@@ -32,7 +32,4 @@ void design_on_core(const Design_inputs& inputs, const Core_geometry& core,
 // given, or J_def.
 double design_current_density(const Design_inputs& inputs, const Core_figures& figures);
 
-// The insulation class in effect.
-Insulation insulation(const Design_inputs& inputs);
-
 }  // namespace design

@@ -349,6 +349,9 @@ struct Design_result {
 // The first input that is not valid, if any.
 std::optional<Rejection> validate(const Design_inputs& inputs);
 
+// The insulation class in effect: the one given, or class A assumed.
+Insulation insulation(const Design_inputs& inputs);
+
 Design_result design_transformer(const Design_inputs& inputs);
 
 }  // namespace design

@@ -147,10 +147,11 @@ std::optional<Wire_choice> select_wire(double I, double J)
                        I / copper};
 }
 
+double strand_area(const Wire_choice& wire) { return std::numbers::pi * wire.d * wire.d / 4.0; }
+
 double copper_mass(const Wire_choice& wire, double length)
 {
-    const double strand_area = std::numbers::pi * wire.d * wire.d / 4.0;  // mm2
-    return wire.n * length * 1000.0 * strand_area * copper_density / 1000.0;
+    return wire.n * length * 1000.0 * strand_area(wire) * copper_density / 1000.0;
 }
 
 double awg_diameter(int gauge) { return 0.127 * std::pow(92.0, (36.0 - gauge) / 39.0); }

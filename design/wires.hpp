@@ -35,6 +35,9 @@ struct Wire_choice {
 // the need. None for more than MAX_STRANDS strands.
 std::optional<Wire_choice> select_wire(double I, double J);
 
+// The copper cross-section of one strand of `wire`, mm2.
+double strand_area(const Wire_choice& wire);
+
 // The bare copper of `length` m of each strand of `wire`, g (the enamel
 // adds 1 to 3 %).
 double copper_mass(const Wire_choice& wire, double length);

@@ -136,9 +136,7 @@ std::string fit_advice(const Read_inputs& read, const Making_it_fit& fit)
             + " °C";
     if (b->above_limit) {
         // The class given, or the one taken for none.
-        const std::size_t row = read.in.insulation_class.value_or(assumed_insulation_class);
-        const Insulation in_effect{row, !read.in.insulation_class.has_value(),
-                                   insulation_classes()[row].T_lim};
+        const Insulation in_effect = insulation(read.in);
         text += ", más de los " + fixed_text(in_effect.T_lim, 0) + " °C que admite la clase "
                 + class_text(in_effect);
     }
