@@ -26,7 +26,7 @@ import { fileURLToPath } from "node:url";
 import { parseArgs } from "node:util";
 
 import { writeDownloadsPage } from "./downloads.mjs";
-import { calculatorLink, contentSecurityPolicy, escapeHtml, inline, plainPage, sha256 } from "./pages.mjs";
+import { calculatorLink, contentSecurityPolicy, escapeHtml, inline, plainPage, projectPage, sha256 } from "./pages.mjs";
 import { designMarkup } from "./design_markup.mjs";
 import { designTable, libraryLists } from "./design_table.mjs";
 
@@ -111,8 +111,7 @@ export async function buildSite({ out, formModule, designModule, programModule, 
         CSP: contentSecurityPolicy({ scripts: [script], styles: [style], wasm: true }),
         VERSION: escapeHtml(version),
         DOWNLOADS_URL: escapeHtml(downloadsUrl),
-        PROJECT_PAGE: homepage ? `<p class="note">La página del proyecto, donde también se informa de los errores:
-<a class="target" href="${escapeHtml(homepage)}">${escapeHtml(homepage)}</a></p>` : "",
+        PROJECT_PAGE: projectPage(homepage, "note"),
         STYLE: style,
         SCRIPT: script,
         FORM_MODULE: hexOf(fs.readFileSync(formModule)),

@@ -6,7 +6,7 @@
 import fs from "node:fs";
 import path from "node:path";
 
-import { calculatorLink, escapeHtml, plainPage, sha256 } from "./pages.mjs";
+import { calculatorLink, escapeHtml, plainPage, projectLink, projectPage, sha256 } from "./pages.mjs";
 
 // "812 bytes", "31,4 KiB", "1,2 MiB": to a tenth, with a decimal comma.
 // A size that rounds up to 1024,0 KiB is written 1,0 MiB.
@@ -211,11 +211,6 @@ ${files.map((file) => `<li>${item(file)}</li>\n`).join("")}<li><a class="file" h
 </ul>`;
 }
 
-// Where the project is, and bugs are reported, where the build knows it.
-const projectPage = (homepage) => (homepage ? `
-<p>La página del proyecto, donde también se informa de los errores:
-<a class="target" href="${escapeHtml(homepage)}">${escapeHtml(homepage)}</a></p>` : "");
-
 // The same guide, shortly, for a reader of English.
 function inEnglish({ debs, archives, windows }, homepage) {
     const items = [
@@ -226,8 +221,7 @@ architecture that ${code("dpkg --print-architecture")} names, installed with ${c
 ends in what ${code("uname -m")} says (${code("armv6l")} for any 32-bit ARM); it runs where it is unpacked.` : "",
         `To check a file: ${code("sha256sum -c --ignore-missing SHA256SUMS")}${windows
             ? `; on Windows, ${code("certutil -hashfile FILE SHA256")} or ${code("Get-FileHash FILE")}` : ""}.`,
-        homepage ? `The project's page, where bugs are reported too: <a class="target" href="${escapeHtml(homepage)}">${
-            escapeHtml(homepage)}</a>.` : "",
+        homepage ? `The project's page, where bugs are reported too: ${projectLink(homepage)}.` : "",
     ];
     return `<div lang="en">
 <h2 id="in-english">In English</h2>
@@ -273,14 +267,16 @@ ${contents.map(([id, heading]) => `<li><a href="#${id}">${heading}</a></li>\n`).
 </nav>
 ${parts.map(([, , part]) => part).join("\n")}
 ${checkPart(set)}
-${everyFilePart(files)}${projectPage(homepage)}
+${everyFilePart(files)}
+${projectPage(homepage)}
 ${inEnglish(set, homepage)}`;
     } else {
         title = "Descargar zelpomix";
         body = `<h1>${title}</h1>
 <p>Todavía no se ha generado aquí ningún paquete. Se generan, desde el
 código fuente, con: <code>cmake --workflow --preset dist</code></p>
-<p>La ${calculatorLink}, en cambio, ya funciona en el navegador.</p>${projectPage(homepage)}`;
+<p>La ${calculatorLink}, en cambio, ya funciona en el navegador.</p>
+${projectPage(homepage)}`;
     }
     fs.mkdirSync(dir, { recursive: true });
     fs.writeFileSync(path.join(dir, "index.html"), plainPage({ title, style, body: `<div class="downloads">\n${body}\n</div>` }));

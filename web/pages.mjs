@@ -34,6 +34,14 @@ export function contentSecurityPolicy({ scripts = [], styles = [], wasm = false 
     ].join("; ");
 }
 
+// The project's address as a link, and the sentence that gives it (a
+// paragraph, of class `className` if one is given); none without one.
+export const projectLink = (homepage) => `<a href="${escapeHtml(homepage)}">${escapeHtml(homepage)}</a>`;
+export const projectPage = (homepage, className = "") => (homepage
+    ? `<p${className ? ` class="${className}"` : ""}>La página del proyecto, donde también se informa de los errores:
+${projectLink(homepage)}</p>`
+    : "");
+
 // The calculator from a page one folder down: its file itself, which a
 // page opened from disk reaches too (where a folder is a listing of files).
 export const calculatorLink = "<a href=\"../index.html\">calculadora</a>";

@@ -83,7 +83,7 @@ describe("the page of packages", () => {
 
     it("names the project's address, where bugs are reported, only where the build gives one", () => {
         const address = "https://example.org/zelpomix?a=1&b=2";
-        const link = "<a class=\"target\" href=\"https://example.org/zelpomix?a=1&amp;b=2\">";
+        const link = "<a href=\"https://example.org/zelpomix?a=1&amp;b=2\">";
         writeDownloadsPage(work, "p{}");
         assert.doesNotMatch(read("index.html"), /página del proyecto|https?:/u);
         writeDownloadsPage(work, "p{}", address);
