@@ -22,14 +22,18 @@ protected:
 };
 
 // Texts that are always written one right after the other, joined into one
-// at compile time: one copy where there would be two or more.
-template <const std::string_view&... texts>
-inline constexpr auto joined_characters = [] {
-    std::array<char, (texts.size() + ...)> characters{};
+// at compile time: one copy where there would be two or more. `size` is
+// their sizes' sum.
+template <std::size_t size, typename... Texts>
+constexpr std::array<char, size> joined_array(const Texts&... texts)
+{
+    std::array<char, size> characters{};
     char* out = characters.data();
     ((out = std::copy(texts.begin(), texts.end(), out)), ...);
     return characters;
-}();
+}
+template <const std::string_view&... texts>
+inline constexpr auto joined_characters = joined_array<(texts.size() + ...)>(texts...);
 template <const std::string_view&... texts>
 inline constexpr std::string_view joined{joined_characters<texts...>.data(),
                                          joined_characters<texts...>.size()};

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "calculation/reports.hpp"
 
-#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -13,17 +12,14 @@ namespace {
 namespace text = report_texts;
 
 // A line's unit and the next line's text, which are always written one
-// right after the other, joined at compile time: one copy.
+// right after the other, joined at compile time: one copy. (By the lines,
+// since a text inside one cannot itself be a template argument.)
 template <const text::Line& line, const text::Line& next>
-constexpr auto joined_characters = [] {
-    std::array<char, line.after.size() + next.before.size()> characters{};
-    std::copy(next.before.begin(), next.before.end(),
-              std::copy(line.after.begin(), line.after.end(), characters.begin()));
-    return characters;
-}();
+constexpr auto unit_and_next_characters =
+    joined_array<line.after.size() + next.before.size()>(line.after, next.before);
 template <const text::Line& line, const text::Line& next>
-constexpr std::string_view unit_and_next_line{joined_characters<line, next>.data(),
-                                              joined_characters<line, next>.size()};
+constexpr std::string_view unit_and_next_line{unit_and_next_characters<line, next>.data(),
+                                              unit_and_next_characters<line, next>.size()};
 
 }  // namespace
 
