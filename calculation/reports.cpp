@@ -15,8 +15,8 @@ namespace text = report_texts;
 // right after the other, joined at compile time: one copy. (By the lines,
 // since a text inside one cannot itself be a template argument.)
 template <const text::Line& line, const text::Line& next>
-constexpr auto unit_and_next_characters =
-    joined_array<line.after.size() + next.before.size()>(line.after, next.before);
+constexpr auto unit_and_next_characters = joined_array<line.after.size() + next.before.size()>(line.after,
+                                                                                               next.before);
 template <const text::Line& line, const text::Line& next>
 constexpr std::string_view unit_and_next_line{unit_and_next_characters<line, next>.data(),
                                               unit_and_next_characters<line, next>.size()};
